@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test bench deps
+.PHONY: run test bench pictures deps
 
 run: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
@@ -17,6 +17,11 @@ bench: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON
 	cmake --build build -j $(JOBS) --target korvane-bench
 	QT_QPA_PLATFORM=offscreen build/korvane-bench
+
+pictures: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+	cmake --build build -j $(JOBS) --target draw-pictures
+	QT_QPA_PLATFORM=offscreen build/draw-pictures src/resources/pictures
 
 deps:
 	scripts/install-deps

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "toolkit/Control.h"
+#include "toolkit/Theme.h"
+
+// No control is a stop of the Tab key until it is given Qt::StrongFocus.
+namespace ui {
+
+// One line of plain text: titles come from outside and must never be taken for markup.
+class Label : public Control<QLabel> {
+public:
+    explicit Label(QWidget* parent, const QString& text = {}, const QFont& font = SystemFont(),
+                   Qt::Alignment alignment = Qt::AlignLeft);
+
+    // The press then goes on to the shape that holds the label.
+    Event<void()> MouseDown;
+
+    QColor TextColor() const;
+    void SetTextColor(const QColor& color);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// Centred black text on white. setMaxLength() limits it, setFrame() takes its border away.
+class TextField : public Control<QLineEdit> {
+public:
+    explicit TextField(QWidget* parent, const QFont& font = SystemFont());
+
+    // After every key release and every edit by the user (paste, drop, input method), so that no
+    // edit goes unstored; never for text set by code. A typed character fires it twice.
+    Event<void()> KeyUp;
+    Event<void()> MouseDown;
+
+    void SetColors(const QColor& text, const QColor& background);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+class MaskedTextField : public TextField {
+public:
+    explicit MaskedTextField(QWidget* parent);
+};
+
+class PushButton : public Control<QPushButton> {
+public:
+    PushButton(QWidget* parent, const QString& caption, const QFont& font = SystemFont(13, kBold));
+
+    Event<void()> Action;
+};
+
+class CheckBox : public Control<QCheckBox> {
+public:
+    explicit CheckBox(QWidget* parent);
+
+    // When the value changes, by the user or by code.
+    Event<void()> Action;
+};
+
+// The radio buttons of one parent form a group.
+class RadioButton : public Control<QRadioButton> {
+public:
+    explicit RadioButton(QWidget* parent);
+
+    // When the user clicks it.
+    Event<void()> Action;
+};
+
+class ProgressBar : public Control<QProgressBar> {
+public:
+    explicit ProgressBar(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+}  // namespace ui

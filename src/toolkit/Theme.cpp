@@ -1,0 +1,63 @@
+#include "toolkit/Theme.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QProxyStyle>
+
+namespace ui {
+namespace {
+
+class Style final : public QProxyStyle {
+public:
+    Style() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        // Fusion's screen-high menu has no scroll bar, and some pop-ups have 800 rows.
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QFont Styled(QFont font, int size, FontStyle style) {
+    font.setPixelSize(size);
+    font.setBold(style == kBold);
+    font.setItalic(style == kItalic);
+    return font;
+}
+
+QPalette BlackPalette() {
+    QPalette palette(QColor(0x484848), kBlack);
+    palette.setColor(QPalette::Base, QColor(0x202020));
+    palette.setColor(QPalette::AlternateBase, QColor(0x2C2C2C));
+    palette.setColor(QPalette::Highlight, kBlue);
+    palette.setColor(QPalette::HighlightedText, kWhite);
+    palette.setColor(QPalette::Disabled, QPalette::Button, QColor(0x202020));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, kWhite);
+        palette.setColor(QPalette::Disabled, role, QColor(0x707070));
+    }
+    return palette;
+}
+
+}  // namespace
+
+QFont SystemFont(int size, FontStyle style) {
+    return Styled(QApplication::font(), size, style);
+}
+
+QFont Consolas(int size, FontStyle style) {
+    static const bool installed = QFontDatabase::hasFamily("Consolas");
+    return Styled(installed ? QFont("Consolas") : QFontDatabase::systemFont(QFontDatabase::FixedFont), size,
+                  style);
+}
+
+void ApplyTheme() {
+    QApplication::setStyle(new Style);
+    QApplication::setPalette(BlackPalette());
+    // Debian's default sans is too wide for the fixed layouts.
+    QApplication::setFont(Styled(QFont("Liberation Sans"), kDefaultFontSize, kPlain));
+}
+
+}  // namespace ui
