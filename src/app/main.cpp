@@ -1,12 +1,8 @@
-#include <QApplication>
-#include <QWidget>
+#include "app/App.h"
+#include "device/HidapiBackend.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Korvane Editor v1.05");
-    window.setFixedSize(1200, 745);
-    window.setPalette(QPalette(Qt::black));
-    window.show();
-    return QApplication::exec();
+    device::HidapiBackend usb;
+    device::InstallBackend(&usb);
+    return App(argc, argv).Run();
 }

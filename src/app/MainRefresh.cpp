@@ -1,0 +1,64 @@
+#include "app/AllPages.h"
+#include "app/Main.h"
+#include "model/FactoryImage.h"
+#include "model/Titles.h"
+
+void Main::DataDefault() {
+    WriteFactoryImage();
+}
+
+void Main::ReadTtl() {
+    RebuildTitleTables();
+}
+
+void Main::DisplayNew() {
+    DataDefault();
+    DisplayLoad();
+}
+
+void Main::DisplayLoad() {
+    ResetSelections();
+    ReadTtl();
+    DisplayEditorPages();
+}
+
+// The pages' DisplayInitial selects first rows without setting all of these.
+void Main::ResetSelections() {
+    Ctn_Pst1->NrPgOnPst = Ctn_Pst1->RowPst = Ctn_Pst1->RowMidi = 0;
+    Ctn_Ss1->RowSng = Ctn_Ss1->RowPstInSng = Ctn_Ss1->RowAvPst = 0;
+    Ctn_Ss1->RowSet = Ctn_Ss1->RowSngInSet = Ctn_Ss1->RowAvSng = 0;
+    Ctn_Sw1->NrPgOnSw = Ctn_Sw1->RowMidi = Ctn_Sw1->RowAud = 0;
+    Ctn_Glb1->RowAud = Ctn_Glb1->RowMidi = Ctn_Glb1->RowOth = 0;
+    Ctn_Slt1->RowDev = Ctn_Slt1->RowXpdl = Ctn_Slt1->RowSys = 0;
+}
+
+void Main::DisplayEditorPages() {
+    Ctn_Pst1->DisplayInitial(0);
+    Ctn_Ss1->DisplayInitial();
+    Ctn_Sw1->DisplayInitial();
+    Ctn_Glb1->DisplayInitial();
+    Ctn_Slt1->DisplayInitial();
+}
+
+// The editor pages have no controls to redraw yet, so the calls below only move selections.
+
+void Main::ChangePstTtl(std::int64_t) {}
+
+void Main::ChangeSetTtl(std::int64_t) {}
+
+void Main::ChangeSwTtl(std::int64_t) {}
+
+void Main::ChangeSngPis(std::int64_t) {}
+
+void Main::ChangePstOdr() {
+    Ctn_Pst1->LoopRow = 0;
+    Ctn_Pst1->LoopClm = 1;
+}
+
+void Main::ChangeDev() {
+    Ctn_Pst1->RowMidi = 0;
+    if (Ctn_Sw1->TypeSw != 0) Ctn_Sw1->RowMidi = 0;
+    Ctn_Glb1->RowMidi = 0;
+}
+
+void Main::ChangeXpdl() {}

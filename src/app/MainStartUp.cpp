@@ -1,0 +1,120 @@
+#include <QApplication>
+#include <QPointer>
+
+#include "app/AllPages.h"
+#include "app/Main.h"
+#include "app/Version.h"
+#include "model/ControlArrays.h"
+#include "model/Module1.h"
+#include "toolkit/Pictures.h"
+
+using namespace Module1;
+
+namespace {
+
+constexpr int kOpeningTicks = 30;
+
+// IN, the ten loops, OL, OR, dash and blank.
+std::vector<const QPixmap*> CellPictures(const QString& family) {
+    std::vector pictures = {&ui::Picture(family + "IN")};
+    for (int loop = 1; loop <= 10; ++loop) pictures.push_back(&ui::Picture(Numbered(family + 'L', loop, 2)));
+    for (const char* cell : {"OL", "OR", "Dash", "Bnk"}) pictures.push_back(&ui::Picture(family + cell));
+    return pictures;
+}
+
+std::vector<const QPixmap*> ConnectorPictures() {
+    std::vector<const QPixmap*> pictures;
+    for (int number = 1; number <= 6; ++number) pictures.push_back(&ui::Picture(Numbered("nSg", number, 2)));
+    return pictures;
+}
+
+}  // namespace
+
+void Main::Event_Open() {
+    Version = {kVersionMajor, kVersionMinor};
+    FillControlArrays();
+
+    ActMainBtn(kOpeningPage);
+    for (ui::Timer* const timer :
+         {Ctn_Pst1->Tmr_CopyPst, Ctn_Ss1->Tmr_CopySng, Ctn_Ss1->Tmr_CopySet, Ctn_Sw1->Tmr_CopySw}) {
+        timer->SetRunMode(ui::Timer::kOff);
+    }
+    Ctn_Open1->Halveno_Logo->SetBackdrop(&ui::Picture("Halveno"));
+    ShowWorkingControls(false);
+    ResetRunState();
+    Ctn_Pst1->NrPgOnPst = 0;
+    Ctn_Sw1->NrPgOnSw = 0;
+
+    DataDefault();
+    ReadTtl();
+    Ctn_Trn1->DisplayInitial();
+    DisplayEditorPages();
+}
+
+void Main::FillControlArrays() {
+    SelBtn_Mn = {Btn_MainTrn, Btn_MainPst, Btn_MainSs, Btn_MainSw, Btn_MainGlb, Btn_MainSlt};
+    SelBtn_Tr = {Ctn_Trn1->Btn_TransOpenF, Ctn_Trn1->Btn_TransUpdate, Ctn_Trn1->Btn_TransNew,
+                 Ctn_Trn1->Btn_TransOpen,  Ctn_Trn1->Btn_TransLoad,   Ctn_Trn1->Btn_TransSave,
+                 Ctn_Trn1->Btn_TransDump};
+
+    SelPic_LpN = CellPictures("n");
+    SelPic_LpC = CellPictures("c");
+    SelPic_LpSN = CellPictures("sn");
+    SelPic_LpSC = CellPictures("sc");
+    SelPic_SgN = ConnectorPictures();
+
+    SelWheel.assign(Ctn_Open1->Ovals.begin(), Ctn_Open1->Ovals.end());
+}
+
+void Main::ShowWorkingControls(bool visible) {
+    for (QWidget* const button : SelBtn_Mn) button->setVisible(visible);
+    for (QWidget* const control :
+         std::initializer_list<QWidget*>{Rr_Connect, Rr_Progress, ProgressBar1, Lbl_Status}) {
+        control->setVisible(visible);
+    }
+}
+
+void Main::ResetRunState() {
+    ProgressBar1->setMaximum(100);
+    ProgressBar1->setValue(0);
+    Lbl_percent->clear();
+    ForceQuit = 0;
+    OutOfFw = 0;
+    StartColor = 0;
+    StartCnt = 0;
+}
+
+void Main::Tmr_Open_Action() {
+    const int dots = static_cast<int>(SelWheel.size());
+    for (int dot = 0; dot < dots; ++dot) {
+        const int level = 250 - 20 * static_cast<int>((StartColor + dots - 1 - dot) % dots);
+        const QColor grey(level, level, level);
+        SelWheel[dot]->SetBorderColor(grey);
+        SelWheel[dot]->SetFillColor(grey);
+    }
+    StartColor = (StartColor + 1) % dots;
+
+    if (++StartCnt < kOpeningTicks) return;
+    Tmr_Open->SetRunMode(ui::Timer::kOff);
+    DisplayInitial();
+}
+
+void Main::DisplayInitial() {
+    ShowWorkingControls(true);
+    Unit_Logo->SetBackdrop(&ui::Picture("Unit"));
+    ResetRunState();
+    ActMainBtn(kPresetPage);
+}
+
+void Main::Event_Close() {
+    ForceQuit = 1;
+    // The end of the animation would clear ForceQuit again.
+    Tmr_Open->SetRunMode(ui::Timer::kOff);
+    Tmr_Connect->SetRunMode(ui::Timer::kOff);
+
+    // Closing one window may delete another.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QPointer<QWidget>& window : std::vector<QPointer<QWidget>>(windows.begin(), windows.end())) {
+        if (window && window != this && window->isVisible()) window->close();
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include "model/Titles.h"
+
+inline constexpr int kVersionMajor = 1;
+inline constexpr int kVersionMinor = 5;
+
+inline QString VersionText() {
+    return Numbered(QString::number(kVersionMajor) + '.', kVersionMinor, 2);
+}

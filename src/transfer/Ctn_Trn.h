@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "model/Module1.h"
+#include "pages/Page.h"
+#include "toolkit/Controls.h"
+#include "toolkit/PopupMenu.h"
+#include "toolkit/Shapes.h"
+
+// The FILE/TRANSFER page.
+class Ctn_Trn : public Page {
+public:
+    Ctn_Trn(QWidget* parent, PageServices& main);
+
+    void DisplayInitial();
+    // Sets the enable flags for a connection state and applies them.
+    void FollowConnection(Module1::ConnectState state);
+    // Applies the enable flags to the buttons and the dump pop-ups.
+    void ControlBtn();
+    // The whole editor's pause. It handles events, and ends early when the main window closes.
+    void WaitTime(int milliseconds);
+
+    std::int64_t TimeOut = 0;
+
+    bool EnBtnOpenF = false;
+    bool EnBtnUpdate = false;
+    bool EnBtnOpen = false;
+    bool EnBtnNew = false;
+    bool EnBtnSave = false;
+    bool EnBtnDump = false;
+    bool EnBtnLoad = false;
+
+    Module1::ByteRows<20001, 51> FirmwareBuffer{};
+    std::array<std::int64_t, 20001> FirmwareRow{};  // the column of each line's closing F7
+    std::int64_t FirmwareLine = 0;                  // the index of the last line
+
+    std::int64_t TxCnt = 0;
+    std::int64_t PercentOld = 0;
+    std::int64_t TxTotalCnt = 0;
+    QString ErrorString;
+
+    // DATA IN
+    ui::RoundRectangle* Rr_Trans1;
+    ui::Label *Llb_TransBg1, *Llb_TransMd4, *Llb_TransMd5, *Llb_TransMd6;
+    ui::PushButton *Btn_TransNew, *Btn_TransOpen, *Btn_TransLoad;
+
+    // DATA OUT
+    ui::RoundRectangle* Rr_Trans2;
+    ui::Label *Llb_TransBg2, *Llb_TransMd7, *Llb_TransMd8, *Llb_TransSm1, *Llb_TransSm2, *Llb_TransSm3;
+    ui::PopupMenu *Dcb_Dump1, *Dcb_Dump2, *Dcb_Dump3;
+    ui::PushButton *Btn_TransSave, *Btn_TransDump;
+
+    // FIRMWARE UPDATE
+    ui::RoundRectangle* Rr_Trans3;
+    ui::Label *Llb_TransBg3, *Llb_TransMd2, *Llb_TransMd3;
+    ui::PushButton *Btn_TransOpenF, *Btn_TransUpdate;
+
+    // ADMINISTRATOR
+    ui::RoundRectangle* Rr_Trans5;
+    ui::Label *Llb_TransBg5, *Llb_TransPass, *Llb_TransSerial, *Llb_TransData, *Llb_TransHardware;
+    ui::TextField* Tf_TransPassword;
+    ui::PopupMenu *Dcb_TransSerial1, *Dcb_TransSerial2, *Dcb_TransSerial3, *Dcb_TransSerial4;
+    ui::PopupMenu *Dcb_TransData, *Dcb_TransHardware;
+    ui::PushButton *Btn_TransLogin, *Btn_TransData;
+
+    ui::Timer* Tmr_Wait;
+
+private:
+    void AddDataIn();
+    void AddDataOut();
+    void AddFirmwareUpdate();
+    void AddAdministrator();
+
+    bool DumpAreaHasRange() const;
+    void Tmr_Wait_Action();
+};
