@@ -101,6 +101,12 @@ private:
     void AddPages();
     void AddStatusRow();
     void AddPageButtons();
+    void Btn_MainTrn_MouseDown() { ActMainBtn(kTransferPage); }
+    void Btn_MainPst_MouseDown() { ActMainBtn(kPresetPage); }
+    void Btn_MainSs_MouseDown() { ActMainBtn(kSongsPage); }
+    void Btn_MainSw_MouseDown() { ActMainBtn(kSwitchPage); }
+    void Btn_MainGlb_MouseDown() { ActMainBtn(kGlobalPage); }
+    void Btn_MainSlt_MouseDown() { ActMainBtn(kTablesPage); }
     void Cvs_sec_DoubleClick();
 
     void Event_Open();

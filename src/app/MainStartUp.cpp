@@ -63,7 +63,9 @@ void Main::FillControlArrays() {
     SelPic_LpSC = CellPictures("sc");
     SelPic_SgN = ConnectorPictures();
 
-    SelWheel.assign(Ctn_Open1->Ovals.begin(), Ctn_Open1->Ovals.end());
+    const Ctn_Open& open = *Ctn_Open1;
+    SelWheel = {open.Oval1, open.Oval2, open.Oval3, open.Oval4,  open.Oval5,  open.Oval6,
+                open.Oval7, open.Oval8, open.Oval9, open.Oval10, open.Oval11, open.Oval12};
 }
 
 void Main::ShowWorkingControls(bool visible) {

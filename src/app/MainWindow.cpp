@@ -62,23 +62,23 @@ void Main::AddStatusRow() {
 
 void Main::AddPageButtons() {
     const struct {
-        PageNumber page;
         RoundRectangle*& button;
+        void (Main::*mouseDown)();
         int left, width;
         Label*& label;
         const char* caption;
         int captionLeft, captionWidth;
     } buttons[] = {
-        {kPresetPage, Btn_MainPst, 30, 89, Label1, "PRESET", 46, 65},
-        {kSongsPage, Btn_MainSs, 120, 139, Label2, "SONG/SETLIST", 133, 120},
-        {kSwitchPage, Btn_MainSw, 260, 99, Label3, "SWITCH", 278, 68},
-        {kGlobalPage, Btn_MainGlb, 360, 84, Label4, "GLOBAL", 371, 68},
-        {kTransferPage, Btn_MainTrn, 515, 135, Label5, "FILE/TRANSFER", 524, 120},
-        {kTablesPage, Btn_MainSlt, 445, 69, Label6, "SLOTS", 455, 55},
+        {Btn_MainPst, &Main::Btn_MainPst_MouseDown, 30, 89, Label1, "PRESET", 46, 65},
+        {Btn_MainSs, &Main::Btn_MainSs_MouseDown, 120, 139, Label2, "SONG/SETLIST", 133, 120},
+        {Btn_MainSw, &Main::Btn_MainSw_MouseDown, 260, 99, Label3, "SWITCH", 278, 68},
+        {Btn_MainGlb, &Main::Btn_MainGlb_MouseDown, 360, 84, Label4, "GLOBAL", 371, 68},
+        {Btn_MainTrn, &Main::Btn_MainTrn_MouseDown, 515, 135, Label5, "FILE/TRANSFER", 524, 120},
+        {Btn_MainSlt, &Main::Btn_MainSlt_MouseDown, 445, 69, Label6, "SLOTS", 455, 55},
     };
     for (const auto& b : buttons) {
         b.button = Add<RoundRectangle>(this, {b.left, 20, b.width, 30});
-        b.button->MouseDown.Connect([this, page = b.page] { ActMainBtn(page); });
+        b.button->MouseDown.Connect(this, b.mouseDown);
         b.label =
             Add<Label>(b.button, {b.captionLeft, 25, b.captionWidth, 20}, b.caption, SystemFont(15, kBold));
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "toolkit/Pages.h"
 #include "toolkit/Shapes.h"
 
@@ -11,6 +9,8 @@ public:
     explicit Ctn_Open(QWidget* parent);
 
     ui::Rectangle* Rectangle1;
-    std::array<ui::Oval*, 12> Ovals;  // Oval1 at the top, then clockwise to Oval12
+    // Clockwise from the top.
+    ui::Oval *Oval1, *Oval2, *Oval3, *Oval4, *Oval5, *Oval6, *Oval7, *Oval8, *Oval9, *Oval10, *Oval11,
+        *Oval12;
     ui::Canvas* Halveno_Logo;
 };

@@ -150,8 +150,11 @@ void ListBox::PaintCell(QPainter& painter, int row, int column) const {
     painter.fillRect(cell, Or(CellBackgroundPaint(row, column), IsSelected(row) ? kGreen : kBlack));
     painter.setPen(Or(CellTextPaint(row, column), IsSelected(row) ? kBlack : kWhite));
     const int margin = alignment_ & Qt::AlignHCenter ? 0 : kTextMargin;
-    painter.drawText(cell.adjusted(margin, 0, -margin, 0), alignment_ | Qt::AlignVCenter | Qt::TextSingleLine,
-                     CellText(row, column));
+    // Centred by its capitals: the line box of some fonts is taller than a row and loses descenders.
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int baseline = (rowHeight_ + metrics.capHeight()) / 2;
+    painter.drawText(cell.adjusted(margin, baseline - metrics.ascent(), -margin, 0),
+                     alignment_ | Qt::AlignTop | Qt::TextSingleLine, CellText(row, column));
 }
 
 bool ListBox::event(QEvent* e) {
