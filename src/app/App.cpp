@@ -6,7 +6,7 @@
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Korvane Editor");
-    setApplicationVersion(VersionText());
+    setApplicationVersion(EditorVersionText());
     setOrganizationName("Halveno");
     ui::ApplyTheme();
 }

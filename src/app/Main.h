@@ -96,7 +96,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    using RecordExchange = std::function<bool(device::Link&)>;
+    using RecordExchange = bool (*)(device::Link&, DeviceArea, std::int64_t, const std::function<void()>&);
 
     void AddPages();
     void AddStatusRow();
@@ -115,7 +115,7 @@ private:
     void ShowWorkingControls(bool visible);
     void ResetRunState();
 
-    bool Transfer(DeviceArea area, std::int64_t index, const RecordExchange& exchange);
+    bool Transfer(DeviceArea area, std::int64_t index, RecordExchange exchange);
     void SendAlone(const device::Message& message);
 
     void ResetSelections();

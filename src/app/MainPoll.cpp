@@ -27,7 +27,6 @@ QString StatusText(const device::Identity& unit) {
 void Main::Tmr_Connect_Action() {
     if (ExchangeRunning()) return;
 
-    ConnectDevice = kNoUnit;
     const bool listed = device::UnitIsListed();
     // Held to the end of the tick, so that nothing else starts behind the message box.
     const auto link = device::Link::Open();

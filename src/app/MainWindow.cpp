@@ -11,7 +11,7 @@ using Module1::SelBtn_Mn;
 Main::Main()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Korvane Editor v" + VersionText());
+    setWindowTitle("Korvane Editor v" + EditorVersionText());
     setFixedSize(1200, 745);
 
     AddPages();

@@ -7,6 +7,6 @@
 inline constexpr int kVersionMajor = 1;
 inline constexpr int kVersionMinor = 5;
 
-inline QString VersionText() {
-    return Numbered(QString::number(kVersionMajor) + '.', kVersionMinor, 2);
+inline QString EditorVersionText() {
+    return VersionText(kVersionMajor, kVersionMinor);
 }

@@ -32,7 +32,7 @@ Identity JudgeIdentifyAnswer(IdentifyAnswer answer) {
         if (!identity.incompatibleFirmware) {
             identity.state = Module1::kConnected;
             identity.serial = Serial(answer);
-            identity.version = Numbered(QString::number(major) + '.', minor, 2);
+            identity.version = VersionText(major, minor);
         }
     }
     return identity;

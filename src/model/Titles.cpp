@@ -40,6 +40,10 @@ QString Numbered(const QString& prefix, std::int64_t number, int digits) {
     return prefix + QString::number(number).rightJustified(digits, '0');
 }
 
+QString VersionText(int major, int minor) {
+    return Numbered(QString::number(major) + '.', minor, 2);
+}
+
 void RebuildTitleTables() {
     using namespace Module1;
     DecodeTitles(DeviceArea::Presets, TtlPst);

@@ -19,6 +19,8 @@ QString DecodeTitle(std::span<const std::uint8_t, kTitleSize> field);
 
 // `prefix` followed by `number` with leading zeros, as in "Song.007".
 QString Numbered(const QString& prefix, std::int64_t number, int digits);
+// A version of the editor or the firmware, as in "1.05".
+QString VersionText(int major, int minor);
 
 // Rebuilds every title table and DevOffSet from the image.
 void RebuildTitleTables();

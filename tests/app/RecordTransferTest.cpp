@@ -32,6 +32,13 @@ WireLog Writing(const std::string& address, std::span<const std::uint8_t> bytes)
     return log;
 }
 
+struct FailureCase {
+    const char* name;
+    DeviceArea area;
+    std::size_t silentFrom;
+    WireLog log;
+};
+
 class RecordTransfer : public EditorTest {
 protected:
     RecordTransfer() {
@@ -134,12 +141,7 @@ TEST_F(RecordTransfer, AWriteEndsWithReleaseAndResetExceptForASwitch) {
 }
 
 TEST_F(RecordTransfer, AFailedReadChangesNothingAndStillReleasesTheUnit) {
-    const struct {
-        const char* name;
-        DeviceArea area;
-        std::size_t silentFrom;
-        WireLog log;
-    } cases[] = {
+    const FailureCase cases[] = {
         {"hold", Presets, 0, {}},
         {"second packet", Presets, 2, Reading("00 00 00", 2)},
         {"release", Presets, 4, Reading("00 00 00", 3)},
@@ -163,12 +165,7 @@ TEST_F(RecordTransfer, AFailedReadChangesNothingAndStillReleasesTheUnit) {
 }
 
 TEST_F(RecordTransfer, AFailedWriteStopsAndStillReleasesAndResetsTheUnit) {
-    const struct {
-        const char* name;
-        DeviceArea area;
-        std::size_t silentFrom;
-        WireLog log;
-    } cases[] = {
+    const FailureCase cases[] = {
         {"hold", Songs, 0, {}},
         {"first packet of a switch", Switches, 2, Writing("03 00 00", std::span(DataSw[0]).first(64))},
         {"first block", SysEx, 1, Writing("07 00 00", {})},
