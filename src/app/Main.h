@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "pages/PageServices.h"
 #include "toolkit/Controls.h"
@@ -85,6 +86,9 @@ public:
     Ctn_Glb* Ctn_Glb1;
     Ctn_Slt* Ctn_Slt1;
     Ctn_Open* Ctn_Open1;
+
+    // The page buttons by page number.
+    std::vector<ui::RoundRectangle*> SelBtn_Mn;
 
     ui::RoundRectangle *Btn_MainPst, *Btn_MainSs, *Btn_MainSw, *Btn_MainGlb, *Btn_MainTrn, *Btn_MainSlt;
     ui::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;

@@ -4,7 +4,6 @@
 #include "app/AllPages.h"
 #include "app/Main.h"
 #include "app/Version.h"
-#include "model/ControlArrays.h"
 #include "model/Module1.h"
 #include "toolkit/Pictures.h"
 
@@ -53,19 +52,21 @@ void Main::Event_Open() {
 
 void Main::FillControlArrays() {
     SelBtn_Mn = {Btn_MainTrn, Btn_MainPst, Btn_MainSs, Btn_MainSw, Btn_MainGlb, Btn_MainSlt};
-    SelBtn_Tr = {Ctn_Trn1->Btn_TransOpenF, Ctn_Trn1->Btn_TransUpdate, Ctn_Trn1->Btn_TransNew,
-                 Ctn_Trn1->Btn_TransOpen,  Ctn_Trn1->Btn_TransLoad,   Ctn_Trn1->Btn_TransSave,
-                 Ctn_Trn1->Btn_TransDump};
+    Ctn_Trn1->SelBtn_Tr = {Ctn_Trn1->Btn_TransOpenF, Ctn_Trn1->Btn_TransUpdate, Ctn_Trn1->Btn_TransNew,
+                            Ctn_Trn1->Btn_TransOpen,  Ctn_Trn1->Btn_TransLoad,   Ctn_Trn1->Btn_TransSave,
+                            Ctn_Trn1->Btn_TransDump};
+    // The pages' own controls come here, preset, switch, global and tables, then the routing cells.
 
-    SelPic_LpN = CellPictures("n");
-    SelPic_LpC = CellPictures("c");
-    SelPic_LpSN = CellPictures("sn");
-    SelPic_LpSC = CellPictures("sc");
-    SelPic_SgN = ConnectorPictures();
+    Ctn_Pst& preset = *Ctn_Pst1;
+    preset.SelPic_LpN = CellPictures("n");
+    preset.SelPic_LpC = CellPictures("c");
+    preset.SelPic_LpSN = CellPictures("sn");
+    preset.SelPic_LpSC = CellPictures("sc");
+    preset.SelPic_SgN = ConnectorPictures();
 
-    const Ctn_Open& open = *Ctn_Open1;
-    SelWheel = {open.Oval1, open.Oval2, open.Oval3, open.Oval4,  open.Oval5,  open.Oval6,
-                open.Oval7, open.Oval8, open.Oval9, open.Oval10, open.Oval11, open.Oval12};
+    Ctn_Open& open = *Ctn_Open1;
+    open.SelWheel = {open.Oval1, open.Oval2, open.Oval3, open.Oval4,  open.Oval5,  open.Oval6,
+                     open.Oval7, open.Oval8, open.Oval9, open.Oval10, open.Oval11, open.Oval12};
 }
 
 void Main::ShowWorkingControls(bool visible) {
@@ -87,6 +88,7 @@ void Main::ResetRunState() {
 }
 
 void Main::Tmr_Open_Action() {
+    const std::vector<ui::Oval*>& SelWheel = Ctn_Open1->SelWheel;
     const int dots = static_cast<int>(SelWheel.size());
     for (int dot = 0; dot < dots; ++dot) {
         const int level = 250 - 20 * static_cast<int>((StartColor + dots - 1 - dot) % dots);

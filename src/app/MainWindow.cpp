@@ -3,10 +3,8 @@
 #include "app/AllPages.h"
 #include "app/Main.h"
 #include "app/Version.h"
-#include "model/ControlArrays.h"
 
 using namespace ui;
-using Module1::SelBtn_Mn;
 
 Main::Main()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "toolkit/Pages.h"
 #include "toolkit/Shapes.h"
 
@@ -13,4 +15,6 @@ public:
     ui::Oval *Oval1, *Oval2, *Oval3, *Oval4, *Oval5, *Oval6, *Oval7, *Oval8, *Oval9, *Oval10, *Oval11,
         *Oval12;
     ui::Canvas* Halveno_Logo;
+
+    std::vector<ui::Oval*> SelWheel;
 };

@@ -1,7 +1,5 @@
 #include "transfer/Ctn_Trn.h"
 
-#include "model/ControlArrays.h"
-
 using namespace Module1;
 
 void Ctn_Trn::DisplayInitial() {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/Module1.h"
 #include "pages/Page.h"
@@ -67,6 +68,9 @@ public:
     ui::PushButton *Btn_TransLogin, *Btn_TransData;
 
     ui::Timer* Tmr_Wait;
+
+    // OPEN (firmware), UPDATE, NEW, OPEN, LOAD, SAVE, DUMP, in the order of ControlBtn's flags.
+    std::vector<ui::PushButton*> SelBtn_Tr;
 
 private:
     void AddDataIn();

@@ -48,16 +48,16 @@ protected:
     std::vector<bool> WorkingControlsShown() const {
         std::vector<QWidget*> controls = {main.Rr_Connect, main.Rr_Progress, main.ProgressBar1,
                                           main.Lbl_Status};
-        controls.insert(controls.end(), SelBtn_Mn.begin(), SelBtn_Mn.end());
+        controls.insert(controls.end(), main.SelBtn_Mn.begin(), main.SelBtn_Mn.end());
         std::vector<bool> shown;
         for (const QWidget* const control : controls) shown.push_back(control->isVisibleTo(&main));
         return shown;
     }
 
-    static std::vector<int> Highlighted() {
+    std::vector<int> Highlighted() const {
         std::vector<int> pages;
         for (int page = 0; page < 6; ++page) {
-            if (SelBtn_Mn.at(page)->FillColor() == QColor(0x0080FF)) pages.push_back(page);
+            if (main.SelBtn_Mn.at(page)->FillColor() == QColor(0x0080FF)) pages.push_back(page);
         }
         return pages;
     }
@@ -65,7 +65,7 @@ protected:
     std::vector<int> WheelAfter(int ticks) {
         while (ticks-- > 0) main.Tmr_Open_Action();
         std::vector<int> levels;
-        for (const ui::Oval* const dot : SelWheel) levels.push_back(dot->FillColor().red());
+        for (const ui::Oval* const dot : main.Ctn_Open1->SelWheel) levels.push_back(dot->FillColor().red());
         return levels;
     }
 };
@@ -88,18 +88,19 @@ TEST_F(MainWindow, OpensOnTheOpeningPage) {
 }
 
 TEST_F(MainWindow, ThePictureArraysAreInRoutingOrder) {
+    const Ctn_Pst& preset = *main.Ctn_Pst1;
     const std::tuple<const std::vector<const QPixmap*>&, int, const char*> cases[] = {
-        {SelPic_LpN, 0, "nIN"},     {SelPic_LpN, 1, "nL01"},  {SelPic_LpN, 10, "nL10"},
-        {SelPic_LpC, 11, "cOL"},    {SelPic_LpC, 12, "cOR"},  {SelPic_LpSN, 13, "snDash"},
-        {SelPic_LpSC, 14, "scBnk"}, {SelPic_SgN, 5, "nSg06"},
+        {preset.SelPic_LpN, 0, "nIN"},     {preset.SelPic_LpN, 1, "nL01"},  {preset.SelPic_LpN, 10, "nL10"},
+        {preset.SelPic_LpC, 11, "cOL"},    {preset.SelPic_LpC, 12, "cOR"},  {preset.SelPic_LpSN, 13, "snDash"},
+        {preset.SelPic_LpSC, 14, "scBnk"}, {preset.SelPic_SgN, 5, "nSg06"},
     };
     for (const auto& [pictures, index, name] : cases)
         EXPECT_EQ(pictures.at(index), &ui::Picture(name)) << name;
 }
 
 TEST_F(MainWindow, TheWheelTurnsClockwiseForThirtyTicks) {
-    EXPECT_EQ(SelWheel.at(0)->mapTo(main.Ctn_Open1, QPoint()), QPoint(577, 210));
-    EXPECT_EQ(SelWheel.at(4)->mapTo(main.Ctn_Open1, QPoint()), QPoint(594, 240));
+    EXPECT_EQ(main.Ctn_Open1->SelWheel.at(0)->mapTo(main.Ctn_Open1, QPoint()), QPoint(577, 210));
+    EXPECT_EQ(main.Ctn_Open1->SelWheel.at(4)->mapTo(main.Ctn_Open1, QPoint()), QPoint(594, 240));
 
     const std::vector first = WheelAfter(1);
     EXPECT_THAT(first, ElementsAre(30, 50, 70, 90, 110, 130, 150, 170, 190, 210, 230, 250));
@@ -127,7 +128,7 @@ TEST_F(MainWindow, EachPageButtonShowsItsPageAlone) {
     for (int number = 0; number < 6; ++number) {
         const auto& [caption, page] = pages[number];
         SCOPED_TRACE(caption);
-        auto* const label = SelBtn_Mn.at(number)->findChild<QLabel*>();
+        auto* const label = main.SelBtn_Mn.at(number)->findChild<QLabel*>();
         EXPECT_EQ(label->text(), caption);
         user::Click(label);
         EXPECT_THAT(Highlighted(), ElementsAre(number));

@@ -6,7 +6,6 @@
 
 #include "app/AllPages.h"
 #include "app/Main.h"
-#include "model/ControlArrays.h"
 #include "model/Module1.h"
 #include "support/GuiDriver.h"
 #include "support/ScriptedPrompts.h"
@@ -30,7 +29,7 @@ protected:
     // The captions of the transfer buttons that can be pressed; FIRMWARE stands for its OPEN.
     QString UsableButtons() const {
         QStringList captions;
-        for (const ui::PushButton* const button : Module1::SelBtn_Tr) {
+        for (const ui::PushButton* const button : transfer.SelBtn_Tr) {
             if (button->isEnabled())
                 captions << (button == transfer.Btn_TransOpenF ? "FIRMWARE" : button->text());
         }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "pages/Page.h"
+#include "toolkit/PopupMenu.h"
 
 // The page of the device, expression-pedal and SysEx tables.
 class Ctn_Slt : public Page {
@@ -15,4 +17,7 @@ public:
     std::int64_t RowDev = 0;
     std::int64_t RowXpdl = 0;
     std::int64_t RowSys = 0;
+
+    // Repeated controls by index; Main::FillControlArrays fills them.
+    std::vector<ui::PopupMenu*> SelDcb_SltDev, SelDcb_SltXpdl;
 };
