@@ -55,11 +55,6 @@ void TextField::SetColors(const QColor& text, const QColor& background) {
     SetEnabledColor(this, QPalette::Base, background);
 }
 
-void TextField::keyReleaseEvent(QKeyEvent* e) {
-    QLineEdit::keyReleaseEvent(e);
-    KeyUp();
-}
-
 void TextField::mousePressEvent(QMouseEvent* e) {
     MouseDown();
     QLineEdit::mousePressEvent(e);

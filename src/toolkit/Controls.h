@@ -34,15 +34,14 @@ class TextField : public Control<QLineEdit> {
 public:
     explicit TextField(QWidget* parent, const QFont& font = SystemFont());
 
-    // After every key release and every edit by the user (paste, drop, input method), so that no
-    // edit goes unstored; never for text set by code. A typed character fires it twice.
+    // Once for every edit by the user that changes the text (typing, paste, drop, input method,
+    // undo, the field's own menu); never for text set by code, nor for a key that changes nothing.
     Event<void()> KeyUp;
     Event<void()> MouseDown;
 
     void SetColors(const QColor& text, const QColor& background);
 
 protected:
-    void keyReleaseEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 };
 

@@ -20,7 +20,7 @@ protected:
 
 PopupMenu::PopupMenu(QWidget* parent, const QFont& font) : Control(parent), combo_(new ComboBox(this)) {
     combo_->setFont(font);
-    combo_->setFocusPolicy(Qt::ClickFocus);
+    combo_->setFocusPolicy(Qt::NoFocus);
     combo_->setMaxVisibleItems(20);
     connect(combo_, &QComboBox::activated, this, &PopupMenu::SetSelectedIndex);
 }

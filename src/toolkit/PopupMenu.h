@@ -11,7 +11,8 @@ class QComboBox;
 namespace ui {
 
 // A pop-up whose selection moves only when the user or the page moves it. Its handlers write into
-// the device image, so the combo box, which selects rows of its own accord, is kept out of reach.
+// the device image, so the combo box, which selects rows of its own accord, is kept out of reach:
+// it never takes the keyboard, and only a choice in its open list changes it.
 class PopupMenu : public Control<QWidget> {
 public:
     explicit PopupMenu(QWidget* parent, const QFont& font = Consolas(14));

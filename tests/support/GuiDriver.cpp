@@ -58,15 +58,28 @@ void Type(const QString& text) {
 }
 
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(QApplication::focusWindow(), key, modifiers);
+    QWindow* window = QApplication::focusWindow();
+    // The offscreen platform gives no window the focus back when a pop-up closes.
+    if (!window && QApplication::focusWidget()) window = QApplication::focusWidget()->window()->windowHandle();
+    if (window) QTest::keyClick(window, key, modifiers);
 }
 
 void Choose(ui::PopupMenu* popup, int row) {
     ASSERT_TRUE(popup->isEnabled() && row < popup->RowCount()) << "row " << row << " cannot be chosen";
     auto* const combo = popup->findChild<QComboBox*>();
-    combo->showPopup();
-    combo->view()->setCurrentIndex(combo->model()->index(row, 0));
+    Click(popup);
+    ASSERT_TRUE(combo->view()->isVisible()) << "the click opened no list";
+    QTest::keyClick(combo->view(), Qt::Key_Home);
+    for (int step = 0; step < row; ++step) QTest::keyClick(combo->view(), Qt::Key_Down);
     QTest::keyClick(combo->view(), Qt::Key_Return);
+}
+
+void ClickRowOfOpenList(ui::PopupMenu* popup, int row) {
+    auto* const view = popup->findChild<QComboBox*>()->view();
+    ASSERT_TRUE(view->isVisible());
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    Mouse(QTest::MouseClick, At(view->viewport(), view->visualRect(index).center()));
 }
 
 void ClickCell(ui::ListBox* list, int row, int column, Qt::KeyboardModifiers modifiers) {

@@ -23,7 +23,10 @@ void MoveOver(QWidget* widget);
 void Type(const QString& text);
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
+// Clicks the pop-up open, then picks the row in its list with the arrows and Return.
 void Choose(ui::PopupMenu* popup, int row);
+// In a pop-up that is open.
+void ClickRowOfOpenList(ui::PopupMenu* popup, int row);
 
 void ClickCell(ui::ListBox* list, int row, int column = 0, Qt::KeyboardModifiers modifiers = {});
 void DoubleClickRow(ui::ListBox* list, int row);

@@ -2,8 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMimeData>
+#include <QTest>
+#include <array>
 
 #include "support/ControlTest.h"
+#include "model/Titles.h"
+#include "toolkit/PopupMenu.h"
 #include "toolkit/Shapes.h"
 
 namespace {
@@ -17,28 +23,140 @@ TEST_F(ControlsTest, ALabelShowsMarkupAsItsCharacters) {
     EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance("<b>x</b>"));
 }
 
-TEST_F(ControlsTest, ATextFieldReportsEveryEditByTheUserAndNoneByCode) {
-    auto* const field = Add<ui::TextField>(&window, {0, 0, 200, 22});
-    field->setMaxLength(16);
-    QString stored = "untouched";
-    field->KeyUp.Connect([&] { stored = field->text(); });
-    Record(field->MouseDown, "down");
+// A field bound to a title of the image, as the pages bind theirs.
+class TitleFieldTest : public ControlTest {
+protected:
+    TitleFieldTest() {
+        field->setMaxLength(kTitleSize);
+        field->KeyUp.Connect([this] {
+            ++edits;
+            EncodeTitle(field->text(), title);
+        });
+    }
 
+    // Shows the title as a page does, and clicks into the field.
+    void Show(const char* bytes) {
+        std::copy_n(bytes, kTitleSize, title.begin());
+        field->setText(DecodeTitle(title));
+        user::Click(field);
+        edits = 0;
+    }
+
+    std::string Stored() const { return {title.begin(), title.end()}; }
+
+    ui::TextField* field = Add<ui::TextField>(&window, {10, 10, 200, 22});
+    std::array<std::uint8_t, kTitleSize> title{};
+    int edits = 0;
+};
+
+TEST_F(TitleFieldTest, KeysThatChangeNothingStoreNothing) {
+    Show("  Lead          ");
+    for (const auto& [key, modifiers] : std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+             {Qt::Key_End, {}},
+             {Qt::Key_Home, {}},
+             {Qt::Key_Right, {}},
+             {Qt::Key_Left, Qt::ShiftModifier},
+             {Qt::Key_Shift, Qt::ShiftModifier},
+             {Qt::Key_Return, {}},
+             {Qt::Key_Escape, {}},
+             {Qt::Key_A, Qt::ControlModifier},
+             {Qt::Key_Tab, {}},
+         }) {
+        user::PressKey(key, modifiers);
+    }
+    EXPECT_EQ(edits, 0);
+    EXPECT_EQ(Stored(), "  Lead          ");
+}
+
+TEST_F(TitleFieldTest, AKeyThatClosesAPopupIsNoEdit) {
+    auto* const popup = Add<ui::PopupMenu>(&window, {10, 100, 120, 22});
+    popup->AddRows({"a", "b"});
+    Show("  Lead          ");
+
+    user::Click(popup);
+    QWidget* const list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    QTest::keyPress(list->windowHandle(), Qt::Key_Escape);
+    QTest::keyRelease(window.windowHandle(), Qt::Key_Escape);
+
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(edits, 0);
+    EXPECT_EQ(Stored(), "  Lead          ");
+}
+
+TEST_F(TitleFieldTest, EachEditByTheUserStoresOnce) {
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+        const char* stored;
+        int edits = 1;
+    } cases[] = {
+        {"a typed letter", [] { user::Type("s"); }, "Leads           "},
+        {"backspace", [] { user::PressKey(Qt::Key_Backspace); }, "Lea             "},
+        {"paste",
+         [&] {
+             QApplication::clipboard()->setText("Solo");
+             field->selectAll();
+             field->paste();
+         },
+         "Solo            "},
+        {"undo",
+         [] {
+             user::Type("s");
+             user::PressKey(Qt::Key_Z, Qt::ControlModifier);
+         },
+         "Lead            ", 2},
+        {"drop",
+         [&] {
+             QMimeData data;
+             data.setText("Solo");
+             const QPoint end(field->width() - 5, field->height() / 2);
+             QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+             QApplication::sendEvent(field, &enter);
+             QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+             QApplication::sendEvent(field, &move);
+             QDropEvent drop(QPointF(end), Qt::CopyAction, &data, Qt::LeftButton, {});
+             QApplication::sendEvent(field, &drop);
+         },
+         "LeadSolo        "},
+        {"input method",
+         [&] {
+             QInputMethodEvent commit;
+             commit.setCommitString(QString::fromUtf8("\u00e9"));
+             QApplication::sendEvent(field, &commit);
+         },
+         "Lead*           "},
+        {"the field's menu",
+         [&] {
+             field->selectAll();
+             const QPoint middle = field->rect().center();
+             QContextMenuEvent open(QContextMenuEvent::Mouse, middle, field->mapToGlobal(middle));
+             QApplication::sendEvent(field, &open);
+             QWidget* const menu = QApplication::activePopupWidget();
+             ASSERT_NE(menu, nullptr);
+             for (QAction* const action : menu->actions()) {
+                 if (action->text().startsWith("Delete")) action->trigger();
+             }
+             menu->close();
+         },
+         "                "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show("  Lead          ");
+        field->end(false);
+        c.edit();
+        EXPECT_EQ(edits, c.edits);
+        EXPECT_EQ(Stored(), c.stored);
+    }
+}
+
+TEST_F(TitleFieldTest, CodeAndARefusedCharacterStoreNothing) {
+    Show("0123456789ABCDEF");
+    user::Type("G");
     field->setText("by code");
-    EXPECT_EQ(stored, "untouched");
-
-    user::Click(field);
-    EXPECT_THAT(Fired(), ElementsAre("down"));
-    user::PressKey(Qt::Key_End);
-    EXPECT_EQ(stored, "by code");
-
-    user::Type(" and by hand");
-    EXPECT_EQ(stored, "by code and by h");
-
-    field->selectAll();
-    QApplication::clipboard()->setText("pasted");
-    field->paste();
-    EXPECT_EQ(stored, "pasted");
+    EXPECT_EQ(edits, 0);
+    EXPECT_EQ(Stored(), "0123456789ABCDEF");
 }
 
 TEST_F(ControlsTest, AMaskedFieldHidesItsText) {

@@ -1,10 +1,13 @@
 #include "toolkit/PopupMenu.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QTest>
 #include <QWheelEvent>
 
 #include "support/ControlTest.h"
+#include "toolkit/Controls.h"
 
 namespace {
 
@@ -79,15 +82,56 @@ TEST_F(PopupMenuTest, AHandlerCanRefuseTheUsersChoice) {
     EXPECT_EQ(combo->currentText(), "None");
 }
 
-TEST_F(PopupMenuTest, ArrowKeysChooseButTheWheelDoesNot) {
+TEST_F(PopupMenuTest, ArrowsAndReturnChooseInTheOpenListAndTheWheelNowhere) {
     popup->AddRows({"a", "b", "c"});
     popup->SetSelectedIndex(0);
-    combo->setFocus();
-    user::PressKey(Qt::Key_Down);
+    Fired();
+
     QWheelEvent wheel({}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(combo, &wheel);
+    EXPECT_EQ(popup->SelectedIndex(), 0);
+
+    user::Click(popup);
+    ASSERT_TRUE(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    EXPECT_EQ(popup->SelectedIndex(), 0);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
     EXPECT_EQ(popup->SelectedIndex(), 1);
     EXPECT_EQ(combo->currentText(), "b");
+    EXPECT_EQ(Fired().size(), 1u);
+}
+
+// Every click on a pop-up, and every way of closing it, leaves the keyboard in the field.
+TEST_F(PopupMenuTest, NeverTakesTheKeyboard) {
+    auto* const field = Add<ui::TextField>(&window, {10, 200, 200, 22});
+    popup->AddRows({"a", "b", "c"});
+    const std::pair<const char*, std::function<void()>> closings[] = {
+        {"Escape", [&] { QTest::keyClick(combo->view(), Qt::Key_Escape); }},
+        {"a choice", [&] { user::ClickRowOfOpenList(popup, 2); }},
+        {"a click outside", [&] { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, {500, 300}); }},
+    };
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        for (const auto& [name, close] : closings) {
+            SCOPED_TRACE(testing::Message() << "button " << button << ", closed by " << name);
+            popup->SetSelectedIndex(0);
+            field->clear();
+            user::Click(field);
+            user::Type("x");
+
+            user::Click(popup, button);
+            if (combo->view()->isVisible()) close();
+            const int chosen = popup->SelectedIndex();
+            EXPECT_FALSE(combo->view()->isVisible());
+
+            user::Type("b");
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home})
+                user::PressKey(key);
+            user::Type("c");
+            EXPECT_EQ(field->text(), "cxb");
+            EXPECT_EQ(popup->SelectedIndex(), chosen);
+            EXPECT_TRUE(chosen == 0 || (button == Qt::LeftButton && chosen == 2));
+        }
+    }
 }
 
 }  // namespace
