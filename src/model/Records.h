@@ -107,14 +107,17 @@ enum class SwitchType : std::uint8_t {
 };
 
 namespace MidiDeviceRecord {
+inline constexpr int kPort = 0;
 inline constexpr int kChannel = 1;
 inline constexpr int kPcOffset = 2;
 inline constexpr int kMaxScrollPc = 3;
 }  // namespace MidiDeviceRecord
 
 namespace XpdlRecord {
+inline constexpr int kDevice = 0;
 inline constexpr int kController = 1;
 inline constexpr int kMaxValue = 2;
+inline constexpr int kMinValue = 3;
 inline constexpr int kBeginValue = 4;
 inline constexpr int kRate = 5;
 }  // namespace XpdlRecord
@@ -124,14 +127,35 @@ inline constexpr int kMessageSize = 16;
 }  // namespace SysExRecord
 
 namespace GlobalBlock {
+// MIDI
+inline constexpr int kInPort = 0;
 inline constexpr int kInChannel = 1;
+inline constexpr int kOutThru = 2;
+inline constexpr int kRepeatPc = 3;
+inline constexpr int kXpdlSource = 4;
+inline constexpr int kClockSend = 5;
+inline constexpr int kClockReceive = 6;
+inline constexpr int kTempoDevice = 7;
 inline constexpr int kTempoController = 8;
 inline constexpr int kTempoOnValue = 9;
+inline constexpr int kTempoOffValue = 10;
+// AUDIO; the routing editor shows OR and loops 6, 8 and 10 only where their byte is not 0.
+inline constexpr int kClickless = 16;
+inline constexpr int kSecondInput = 17;
+inline constexpr int kOutRightShown = 18;
+inline constexpr int kLoop6Shown = 19;
+inline constexpr int kLoop8Shown = 20;
+inline constexpr int kLoop10Shown = 21;
+inline constexpr int kFunctionSwitch1 = 22;
+// OTHERS
+inline constexpr int kOperationMode = 32;  // 0 the presets, n setlist n
 inline constexpr int kSecondPress = 33;
 inline constexpr int kSlotsPerSong = 34;
 inline constexpr int kMaxBankSong = 35;
 inline constexpr int kMaxPageScroll = 36;
 inline constexpr int kMaxPageExecute = 37;
+inline constexpr int kHoldTime = 38;
+inline constexpr int kHoldScroll = 39;
 inline constexpr int kLcdBrightness = 40;
 }  // namespace GlobalBlock
 
