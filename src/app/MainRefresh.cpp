@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "app/AllPages.h"
 #include "app/Main.h"
 #include "model/FactoryImage.h"
+#include "model/Module1.h"
+#include "model/SongRows.h"
 #include "model/Titles.h"
 
 void Main::DataDefault() {
@@ -42,13 +46,25 @@ void Main::DisplayEditorPages() {
 
 // The editor pages have no controls to redraw yet, so the calls below only move selections.
 
-void Main::ChangePstTtl(std::int64_t) {}
+void Main::ChangePstTtl(std::int64_t preset) {
+    if (!SongRows::IsSlotNumber(preset)) return;
+    Ctn_Ss& songs = *Ctn_Ss1;
+    songs.Lbx_SsAvPst->SetCellText(static_cast<int>(preset), 1, Module1::TtlPst[preset]);
+    const int shown = std::min(SongRows::SlotCount(), songs.Lbx_SsPstInSng->RowCount());
+    for (int slot = 0; slot < shown; ++slot) {
+        if (songs.NrPstInSng[slot] == preset) {
+            songs.Lbx_SsPstInSng->SetCellText(slot, 1, SongRows::PresetSlotText(preset));
+        }
+    }
+}
 
 void Main::ChangeSetTtl(std::int64_t) {}
 
 void Main::ChangeSwTtl(std::int64_t) {}
 
-void Main::ChangeSngPis(std::int64_t) {}
+void Main::ChangeSngPis(std::int64_t slotRow) {
+    Ctn_Ss1->DisplayPis(slotRow);
+}
 
 void Main::ChangePstOdr() {
     Ctn_Pst1->LoopRow = 0;

@@ -39,7 +39,7 @@ void Main::AddPages() {
     Pnl_Main = Add<PagePanel>(this, {0, 60, 1200, 665});
     Ctn_Trn1 = Pnl_Main->AddPage<Ctn_Trn>({20, 60, 1160, 720}, *this);
     Ctn_Pst1 = Pnl_Main->AddPage<Ctn_Pst>({20, 60, 1160, 740}, *this);
-    Ctn_Ss1 = Pnl_Main->AddPage<Ctn_Ss>({20, 60, 1160, 740}, *this);
+    Ctn_Ss1 = Pnl_Main->AddPage<Ctn_Ss>({20, 60, 1160, 665}, *this);
     Ctn_Sw1 = Pnl_Main->AddPage<Ctn_Sw>({20, 60, 1160, 740}, *this);
     Ctn_Glb1 = Pnl_Main->AddPage<Ctn_Glb>({20, 60, 1160, 740}, *this);
     Ctn_Slt1 = Pnl_Main->AddPage<Ctn_Slt>({20, 60, 1160, 665}, *this);
