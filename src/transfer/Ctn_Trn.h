@@ -23,6 +23,11 @@ public:
     void ControlBtn();
     // The whole editor's pause. It handles events, and ends early when the main window closes.
     void WaitTime(int milliseconds);
+    // Builds the data file of the image in BufferOut, with the editor version in the service block.
+    void FileMake();
+    // Takes the data file in BufferIn into the image if every block is in place; else sets
+    // ChkBitError and ErrorString and changes nothing.
+    void FileArrange();
 
     std::int64_t TimeOut = 0;
 
@@ -80,4 +85,8 @@ private:
 
     bool DumpAreaHasRange() const;
     void Tmr_Wait_Action();
+
+    void Btn_TransNew_Action();
+    void Btn_TransOpen_Action();
+    void Btn_TransSave_Action();
 };

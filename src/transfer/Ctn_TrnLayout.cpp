@@ -45,8 +45,10 @@ void Ctn_Trn::AddDataIn() {
     Rr_Trans1 = Frame(this, {10, 35, 550, 156});
     Llb_TransMd4 = Operation(Rr_Trans1, {80, 55, 300, 20}, "Start a new edit with default setting.");
     Btn_TransNew = Button(Rr_Trans1, {440, 55}, "NEW");
+    Btn_TransNew->Action.Connect(this, &Ctn_Trn::Btn_TransNew_Action);
     Llb_TransMd5 = Operation(Rr_Trans1, {80, 100, 300, 20}, "Open an existing file.");
     Btn_TransOpen = Button(Rr_Trans1, {440, 100}, "OPEN");
+    Btn_TransOpen->Action.Connect(this, &Ctn_Trn::Btn_TransOpen_Action);
     Llb_TransMd6 = Operation(Rr_Trans1, {80, 145, 300, 22}, "Load all data from Korvane.");
     Btn_TransLoad = Button(Rr_Trans1, {440, 145}, "LOAD");
 }
@@ -56,6 +58,7 @@ void Ctn_Trn::AddDataOut() {
     Rr_Trans2 = Frame(this, {600, 35, 550, 155});
     Llb_TransMd7 = Operation(Rr_Trans2, {675, 55, 300, 20}, "Save the current edit to a file.");
     Btn_TransSave = Button(Rr_Trans2, {1040, 55}, "SAVE");
+    Btn_TransSave->Action.Connect(this, &Ctn_Trn::Btn_TransSave_Action);
     Llb_TransMd8 = Operation(Rr_Trans2, {675, 102, 300, 20}, "Dump data to Korvane.");
     Llb_TransSm1 = DumpCaption(Rr_Trans2, {627, 124, 100, 20}, "Dump Area");
     Llb_TransSm2 = DumpCaption(Rr_Trans2, {762, 124, 100, 20}, "From");

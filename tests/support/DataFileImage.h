@@ -54,11 +54,12 @@ inline ByteVector FileOf(const ByteVector& image) {
     return file;
 }
 
-// An image as ImageSnapshot() lists it, with service bytes 16 and 17 set as a saved file has them.
-inline ByteVector WithEditorVersion(ByteVector image) {
+// An image as ImageSnapshot() lists it, with service bytes 16 and 17 as a saved file has them,
+// or as saving leaves them in the image (0, 0).
+inline ByteVector WithEditorVersion(ByteVector image, std::uint8_t major = 1, std::uint8_t minor = 5) {
     const std::size_t service = image.size() - 64;
-    image[service + 16] = 1;
-    image[service + 17] = 5;
+    image[service + 16] = major;
+    image[service + 17] = minor;
     return image;
 }
 

@@ -23,6 +23,7 @@ ui::MessageResult ScriptedPrompts::ShowMessage(const QString& text, ui::MessageI
 
 std::optional<QString> ScriptedPrompts::ChooseFileToOpen(const ui::FileType& type) {
     fileDialogs.push_back(type);
+    if (whileFileDialogIsOpen) whileFileDialogIsOpen();
     return Next(fileAnswers);
 }
 

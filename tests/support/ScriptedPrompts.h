@@ -24,6 +24,7 @@ public:
     std::deque<QString> fileAnswers;
     std::deque<QString> menuAnswers;  // by the item's text
     std::function<void()> whileMessageIsOpen;
+    std::function<void()> whileFileDialogIsOpen;
 
     std::vector<Message> messages;
     std::vector<ui::FileType> fileDialogs;
