@@ -43,9 +43,26 @@ void Link::Send(const Message& message) {
 
 std::optional<std::vector<std::uint8_t>> Link::Ask(const Message& message) {
     Send(message);
+    return Answer(message.timeout);
+}
+
+bool Link::Ask(const Message& message, WriteWait& wait) {
+    Send(message);
+    bool answered = Answer(message.timeout).has_value();
+    if (!wait.lost_ && message.timeout.count() > 0) {
+        for (auto waited = message.timeout; !answered && waited <= WriteWait::kGrace; waited += message.timeout) {
+            if (wait.keepAlive_) wait.keepAlive_();
+            answered = Answer(message.timeout).has_value();
+        }
+    }
+    if (!answered) wait.lost_ = true;
+    return answered;
+}
+
+std::optional<std::vector<std::uint8_t>> Link::Answer(std::chrono::milliseconds timeout) {
     handle_->SetNonBlocking();
     Report buffer{};
-    const int received = handle_->Read(buffer, message.timeout);
+    const int received = handle_->Read(buffer, timeout);
     if (received <= 0) return std::nullopt;
     return std::vector(buffer.begin(), buffer.begin() + received);
 }
@@ -62,13 +79,14 @@ std::optional<std::vector<std::uint8_t>> Link::ReadUnit(DeviceArea area, std::in
     return bytes;
 }
 
-bool Link::WriteUnit(DeviceArea area, std::int64_t number, std::span<const std::uint8_t> bytes) {
+bool Link::WriteUnit(DeviceArea area, std::int64_t number, std::span<const std::uint8_t> bytes,
+                     WriteWait& wait) {
     if (std::ssize(bytes) != LayoutOf(area).UnitSize()) throw std::length_error("not one transfer unit");
-    if (!Ask(WriteRecordRequest(area, number))) return false;
+    bool answered = Ask(WriteRecordRequest(area, number), wait);
     for (; !bytes.empty(); bytes = bytes.subspan(kPacketSize)) {
-        if (!Ask(RecordPacketReport(bytes.first<kPacketSize>()))) return false;
+        answered = Ask(RecordPacketReport(bytes.first<kPacketSize>()), wait) && answered;
     }
-    return true;
+    return answered;
 }
 
 }  // namespace device

@@ -20,8 +20,11 @@ struct TransferUnit {
     std::span<std::uint8_t> bytes;
 };
 
-// The transfer units that one read or write moves.
+// The transfer units that one read or write moves, where they land or come from. The page titles
+// and the global block travel through the buffer, where the pages merge them with the image.
 std::vector<TransferUnit> UnitsOf(DeviceArea area, std::int64_t index) {
+    if (area == DeviceArea::PageTitles || area == DeviceArea::Global)
+        return {{index, std::span(BufferData).first(LayoutOf(area).UnitSize())}};
     if (!LayoutOf(area).IsTable()) return {{index, UnitBytes(area, IsIndexed(area) ? index : 0)}};
     std::vector<TransferUnit> blocks;
     for (int block = 0; block < LayoutOf(area).Units(); ++block)
@@ -47,11 +50,7 @@ bool ReadRecord(Link& link, DeviceArea area, std::int64_t index, const std::func
     const bool released = link.Ask(ReleaseRequest()).has_value();
     if (!complete || !released) return false;
 
-    // The page merges what it wants of these two into the image.
-    const bool buffered = area == DeviceArea::PageTitles || area == DeviceArea::Global;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        std::ranges::copy(staged[i], buffered ? BufferData.data() : units[i].bytes.data());
-    }
+    for (std::size_t i = 0; i < units.size(); ++i) std::ranges::copy(staged[i], units[i].bytes.data());
     if (area == DeviceArea::Service) {
         DataSec[ServiceBlock::kEditorMajor] = static_cast<std::uint8_t>(Version[0]);
         DataSec[ServiceBlock::kEditorMinor] = static_cast<std::uint8_t>(Version[1]);
@@ -60,15 +59,21 @@ bool ReadRecord(Link& link, DeviceArea area, std::int64_t index, const std::func
 }
 
 bool WriteRecord(Link& link, DeviceArea area, std::int64_t index, const std::function<void()>& keepAlive) {
-    const auto write = [&](const TransferUnit& unit) {
+    // Timers run between the packets and may change the record: it goes as it was at the start.
+    std::vector<std::pair<std::int64_t, std::vector<std::uint8_t>>> units;
+    for (const TransferUnit& unit : UnitsOf(area, index))
+        units.emplace_back(unit.wireNumber, std::vector(unit.bytes.begin(), unit.bytes.end()));
+
+    WriteWait wait(keepAlive);
+    const auto write = [&](const auto& unit) {
         keepAlive();
-        return link.WriteUnit(area, unit.wireNumber, unit.bytes);
+        return link.WriteUnit(area, unit.first, unit.second, wait);
     };
-    const bool complete = link.Ask(HoldRequest()) && std::ranges::all_of(UnitsOf(area, index), write);
+    const bool complete = link.Ask(HoldRequest(), wait) && std::ranges::all_of(units, write);
     // The write of the page titles, which follows a switch, releases and resets the unit.
     if (complete && area == DeviceArea::Switches) return true;
 
-    const bool released = link.Ask(ReleaseRequest()).has_value();
+    const bool released = link.Ask(ReleaseRequest(), wait);
     link.Send(ResetRequest());
     return complete && released;
 }

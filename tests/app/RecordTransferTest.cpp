@@ -10,11 +10,6 @@ using enum DeviceArea;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-WireLog operator+(WireLog first, const WireLog& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 const WireLog kHold = {"open", "F1 0A F7", "read 200"};
 const WireLog kRelease = {"F1 0B F7", "read 200"};
 const WireLog kReset = {"F1 7F F7"};
@@ -64,6 +59,10 @@ protected:
 
     // Runs `act` the next time that events are handled.
     void Soon(std::function<void()> act) { QTimer::singleShot(0, &main, std::move(act)); }
+    // Ends the next pause as soon as it has begun, as if its timer had fired.
+    void CutThePause() {
+        Soon([this] { transfer.TimeOut = 1; });
+    }
 };
 
 TEST_F(RecordTransfer, AReadLandsInItsPlaceAndNowhereElse) {
@@ -119,6 +118,11 @@ TEST_F(RecordTransfer, TheServiceBlockGetsTheEditorsVersion) {
 }
 
 TEST_F(RecordTransfer, AWriteEndsWithReleaseAndResetExceptForASwitch) {
+    const auto Merged = [](std::size_t size) {
+        ByteVector block(size, 0xEE);
+        std::ranges::copy(FromHex("A0A1A2A3"), block.begin());
+        return block;
+    };
     const WireLog end = kRelease + kReset;
     const struct {
         DeviceArea area;
@@ -127,16 +131,20 @@ TEST_F(RecordTransfer, AWriteEndsWithReleaseAndResetExceptForASwitch) {
     } cases[] = {
         {Presets, 300, Writing("00 01 2C", DataPst[300]) + end},
         {Switches, 12, Writing("03 00 0C", DataSw[12])},
-        {PageTitles, 0, Writing("04 00 00", DataPgTtl) + end},
         {Devices, 7, Writing("05 00 00", DataDev[0]) + Writing("05 00 01", DataDev[1]) + end},
-        {Global, 0, Writing("08 00 00", DataGlb) + end},
+        // The switch and global pages merge these blocks into the buffer.
+        {PageTitles, 0, Writing("04 00 00", Merged(256)) + end},
+        {Global, 0, Writing("08 00 00", Merged(64)) + end},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.log.front());
         Prepare();
+        std::ranges::copy(FromHex("A0A1A2A3"), BufferData.begin());
+        const ByteVector image = ImageSnapshot();
         EXPECT_TRUE(main.DeviceWrite(c.area, c.index));
         EXPECT_EQ(unit.log, kHold + c.log + kClose);
         ExpectEnded("Writing completed.");
+        EXPECT_TRUE(ImageSnapshot() == image);
     }
 }
 
@@ -164,21 +172,142 @@ TEST_F(RecordTransfer, AFailedReadChangesNothingAndStillReleasesTheUnit) {
     }
 }
 
-TEST_F(RecordTransfer, AFailedWriteStopsAndStillReleasesAndResetsTheUnit) {
-    const FailureCase cases[] = {
-        {"hold", Songs, 0, {}},
-        {"first packet of a switch", Switches, 2, Writing("03 00 00", std::span(DataSw[0]).first(64))},
-        {"first block", SysEx, 1, Writing("07 00 00", {})},
-        {"release", Songs, 3, Writing("01 00 00", DataSng[0])},
+// One message of a write and its read; `unit` is -1 for the hold and kAfterUnits for the release.
+struct WriteStep {
+    WireLog lines;
+    int unit;
+    int packet = -1;  // -1 for a request
+};
+constexpr int kAfterUnits = 1000;
+
+std::vector<WriteStep> StepsOfWrite(DeviceArea area, const std::vector<int>& units) {
+    std::vector<WriteStep> steps = {{{"F1 0A F7", "read 200"}, -1}};
+    for (const int unit : units) {
+        const ByteVector header = {0xF3, 0x0E, std::uint8_t(area), std::uint8_t(unit >> 8), std::uint8_t(unit), 0xF7};
+        steps.push_back({{Hex(header), "read 100"}, unit});
+        const std::span bytes = UnitBytes(area, unit);
+        for (int packet = 0; packet < LayoutOf(area).PacketsPerUnit(); ++packet)
+            steps.push_back({{Hex(bytes.subspan(64 * packet, 64)), "read 100"}, unit, packet});
+    }
+    if (area != Switches) steps.push_back({kRelease, kAfterUnits});
+    return steps;
+}
+
+// The first answer lost at `lost`: that message waits a second more, in reads of its time-out; the
+// rest of its transfer unit follows, no further unit starts, and the release and the reset end it.
+WireLog WriteLosingAnAnswerAt(const std::vector<WriteStep>& steps, std::size_t lost) {
+    WireLog log = {"open"};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].unit > steps[lost].unit && steps[i].unit != kAfterUnits) continue;
+        log = log + steps[i].lines;
+        if (i == lost) log = log + WireLog(steps[i].lines[1] == "read 100" ? 10 : 5, steps[i].lines[1]);
+    }
+    if (steps.back().unit != kAfterUnits) log = log + kRelease;
+    return log + kReset + kClose;
+}
+
+TEST_F(RecordTransfer, AWriteThatLosesAnAnswerEndsItsUnitAndThenReleasesAndResetsTheUnit) {
+    const struct {
+        const char* name;
+        DeviceArea area;
+        int index;
+        std::vector<int> units;
+    } records[] = {
+        {"preset", Presets, 300, {300}},
+        {"switch", Switches, 12, {12}},
+        {"song", Songs, 799, {799}},
+        {"two-block table", Devices, 1, {0, 1}},
+    };
+    for (const auto& r : records) {
+        const std::vector<WriteStep> steps = StepsOfWrite(r.area, r.units);
+        for (std::size_t at = 0; at < steps.size(); ++at) {
+            for (const bool deaf : {false, true}) {
+                SCOPED_TRACE(testing::Message() << r.name << ", message " << at
+                                                << (deaf ? ", the unit falls silent" : ", its answer lost"));
+                SimulatedUnit fresh;  // a unit that fell silent keeps waiting for its packets
+                if (deaf) {
+                    fresh.silentFrom = at;
+                } else {
+                    fresh.answerTo[at] = {};
+                }
+                Prepare();
+                CutThePause();
+                const ByteVector image = ImageSnapshot();
+                std::vector<ByteVector> before;
+                for (const int unitNumber : r.units) before.push_back(fresh.Memory(r.area, unitNumber));
+
+                EXPECT_FALSE(main.DeviceWrite(r.area, r.index));
+
+                EXPECT_EQ(fresh.log, WriteLosingAnAnswerAt(steps, at));
+                ExpectEnded("Writing failed.");
+                EXPECT_TRUE(ImageSnapshot() == image);
+                // Heard whole, or up to the packet where the unit fell silent.
+                for (std::size_t u = 0; u < r.units.size(); ++u) {
+                    const int unitNumber = r.units[u];
+                    ByteVector expected = before[u];
+                    const int lostIn = steps[at].unit;
+                    const std::span ours = UnitBytes(r.area, unitNumber);
+                    std::size_t stored = 0;
+                    if (unitNumber < lostIn || (!deaf && unitNumber == lostIn)) stored = ours.size();
+                    if (deaf && unitNumber == lostIn && steps[at].packet > 0) stored = 64 * steps[at].packet;
+                    std::copy_n(ours.begin(), stored, expected.begin());
+                    EXPECT_EQ(fresh.Memory(r.area, unitNumber), expected) << "unit " << unitNumber;
+                }
+                EXPECT_TRUE(deaf || !fresh.held);
+
+                std::vector<ByteVector> written;
+                for (const int unitNumber : r.units) written.push_back(fresh.Memory(r.area, unitNumber));
+                Poll();
+                for (std::size_t u = 0; u < r.units.size(); ++u)
+                    EXPECT_EQ(fresh.Memory(r.area, r.units[u]), written[u]) << "the poll wrote into the unit";
+            }
+        }
+    }
+}
+
+TEST_F(RecordTransfer, AnAnswerLateByUpToASecondFailsNothing) {
+    using namespace std::chrono_literals;
+    const WireLog header = {"F3 0E 00 00 07 F7", "read 100"};
+    const std::span preset(DataPst[7]);
+    const WireLog packets = WireLog{Hex(preset.first(64)), "read 100", Hex(preset.subspan(64, 64)), "read 100",
+                                    Hex(preset.last(64)), "read 100"};
+    const struct {
+        std::size_t report;
+        std::chrono::milliseconds by;
+        WireLog log;
+        const char* status;
+    } cases[] = {
+        {0, 1200ms, kHold + WireLog(5, "read 200") + header + packets + kRelease + kReset + kClose,
+         "Writing completed."},
+        {1, 1100ms, kHold + header + WireLog(10, "read 100") + packets + kRelease + kReset + kClose,
+         "Writing completed."},
+        {5, 1201ms, kHold + header + packets + kRelease + WireLog(5, "read 200") + kReset + kClose,
+         "Writing failed."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.report);
         Prepare();
-        unit.silentFrom = c.silentFrom;
-        EXPECT_FALSE(main.DeviceWrite(c.area, 0));
-        EXPECT_EQ(unit.log, kHold + c.log + kRelease + kReset + kClose);
-        ExpectEnded("Writing failed.");
+        unit.lateBy = {{c.report, c.by}};
+        CutThePause();
+        const ByteVector image = ImageSnapshot();
+        EXPECT_EQ(main.DeviceWrite(Presets, 7), c.status == std::string("Writing completed."));
+        EXPECT_EQ(unit.log, c.log);
+        ExpectEnded(c.status);
+        EXPECT_EQ(unit.Memory(Presets, 7), Copy(preset));
+        EXPECT_TRUE(ImageSnapshot() == image);
     }
+}
+
+TEST_F(RecordTransfer, AWriteSendsTheRecordAsItWasWhenItStarted) {
+    using namespace std::chrono_literals;
+    const ByteVector atStart = Copy(DataPst[7]);
+    unit.lateBy[2] = 500ms;  // the first packet's answer, awaited while timers run
+    unit.onReport = [&] {
+        if (unit.received.size() == 3) Soon([] { DataPst[7].fill(0x55); });
+    };
+    EXPECT_TRUE(main.DeviceWrite(Presets, 7));
+    EXPECT_EQ(unit.Memory(Presets, 7), atStart);
+    EXPECT_THAT(DataPst[7], testing::Each(0x55)) << "the copy landed during the write";
 }
 
 TEST_F(RecordTransfer, WithoutAUnitOrARecordATransferFailsAtOnce) {

@@ -22,4 +22,34 @@ TEST(SimulatedUnit, InUpdateModeAcknowledgesFirmwareLinesAndProgress) {
     EXPECT_THAT(unit.firmwareProgress, ElementsAre(100));
 }
 
+TEST(SimulatedUnit, AWriteUnderWayOutlivesTheLinkAndTakesWhateverComesNext) {
+    SimulatedUnit unit;
+    device::Link::Open()->Send(device::WriteRecordRequest(DeviceArea::Songs, 3));
+    const auto link = device::Link::Open();
+    link->Send(device::HoldRequest());
+    EXPECT_FALSE(unit.held);
+    EXPECT_EQ(Hex(unit.Memory(DeviceArea::Songs, 3)), "F1 0A F7");
+}
+
+TEST(SimulatedUnit, ALateAnswerWaitsForTheReadThatOutlastsIt) {
+    const struct {
+        const char* name;
+        std::optional<std::chrono::microseconds> latency;
+        std::chrono::milliseconds late;
+    } cases[] = {{"on its own clock", std::nullopt, 150ms}, {"really waiting", 1ms, 30ms}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedUnit unit;
+        unit.latency = c.latency;
+        unit.lateBy[0] = c.late;
+        const auto link = device::Link::Open();
+        const device::Message hold = device::HoldRequest();
+        link->Send(hold);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_FALSE(link->Ask({{}, c.late / 2}));  // a report of zeros has no answer
+        EXPECT_TRUE(link->Ask({{}, c.late}));
+        EXPECT_TRUE(!c.latency || std::chrono::steady_clock::now() - started >= c.late);
+    }
+}
+
 }  // namespace

@@ -51,12 +51,17 @@ ByteVector FromHex(const char* text) {
 class SimulatedUnit::Handle final : public device::HidHandle {
 public:
     explicit Handle(SimulatedUnit& unit) : unit_(unit) {}
-    ~Handle() override { unit_.log.push_back("close"); }
+    ~Handle() override { unit_.Log("close"); }
 
     void Write(const device::Report& report) override {
         const std::string id = report[0] == 0 ? "" : "wrong report id: ";
-        unit_.log.push_back(id + Hex(std::span(report).subspan(1)));
-        if (ByteVector answer = unit_.Receive(report); !answer.empty()) answers_.push_back(answer);
+        if (unit_.keepsLog || unit_.onLog) unit_.Log(id + Hex(std::span(report).subspan(1)));
+        const std::size_t number = unit_.received.size();
+        if (ByteVector answer = unit_.Receive(report); !answer.empty()) {
+            auto comes = unit_.Now() + unit_.latency.value_or(std::chrono::microseconds{});
+            if (const auto late = unit_.lateBy.find(number); late != unit_.lateBy.end()) comes += late->second;
+            answers_.push_back({std::move(answer), comes});
+        }
         if (unit_.onReport) unit_.onReport();
     }
 
@@ -64,14 +69,19 @@ public:
 
     int Read(device::Report& buffer, std::chrono::milliseconds timeout) override {
         const bool prepared = std::exchange(nonBlocking_, false);
-        unit_.log.push_back((prepared ? "read " : "blocking read ") + std::to_string(timeout.count()));
+        if (unit_.keepsLog || unit_.onLog)
+            unit_.Log((prepared ? "read " : "blocking read ") + std::to_string(timeout.count()));
         // An end byte everywhere beyond the answer misleads a caller that looks too far.
         buffer.fill(0xF7);
         if (!unit_.attached) return -1;
-        if (unit_.latency) std::this_thread::sleep_for(answers_.empty() ? timeout : *unit_.latency);
-        if (answers_.empty()) return 0;
+        const auto deadline = unit_.Now() + timeout;
+        if (answers_.empty() || answers_.front().comes > deadline) {
+            unit_.WaitUntil(deadline);
+            return 0;
+        }
+        unit_.WaitUntil(answers_.front().comes);
 
-        ByteVector answer = std::move(answers_.front());
+        ByteVector answer = std::move(answers_.front().bytes);
         answers_.pop_front();
         answer.resize(std::min(answer.size(), buffer.size()));
         std::ranges::copy(answer, buffer.begin());
@@ -80,8 +90,13 @@ public:
     }
 
 private:
+    struct Pending {
+        ByteVector bytes;
+        std::chrono::microseconds comes;
+    };
+
     SimulatedUnit& unit_;
-    std::deque<ByteVector> answers_;
+    std::deque<Pending> answers_;
     bool nonBlocking_ = false;
 };
 
@@ -100,14 +115,13 @@ SimulatedUnit::~SimulatedUnit() {
 }
 
 QStringList SimulatedUnit::Enumerate(std::uint16_t vendorId, std::uint16_t productId) {
-    log.push_back("enumerate");
+    Log("enumerate");
     return attached && IsOurs(vendorId, productId) ? QStringList{productString} : QStringList{};
 }
 
 std::unique_ptr<device::HidHandle> SimulatedUnit::Open(std::uint16_t vendorId, std::uint16_t productId) {
     if (!attached || !openable || !IsOurs(vendorId, productId)) return nullptr;
-    log.push_back("open");
-    reading_ = writing_ = {};
+    Log("open");
     return std::make_unique<Handle>(*this);
 }
 
@@ -119,6 +133,24 @@ void SimulatedUnit::ClearLog() {
     log.clear();
     received.clear();
     answered.clear();
+}
+
+void SimulatedUnit::Log(std::string line) {
+    if (onLog) onLog(line);
+    if (keepsLog) log.push_back(std::move(line));
+}
+
+std::chrono::microseconds SimulatedUnit::Now() const {
+    if (!latency) return ownClock_;
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - created_);
+}
+
+void SimulatedUnit::WaitUntil(std::chrono::microseconds time) {
+    if (latency) {
+        std::this_thread::sleep_until(created_ + time);
+    } else {
+        ownClock_ = std::max(ownClock_, time);
+    }
 }
 
 std::span<std::uint8_t> SimulatedUnit::Cursor::NextPacket() {

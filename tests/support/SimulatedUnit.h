@@ -15,11 +15,20 @@
 // its payload in hexadecimal without the zeros that fill it up ("F1 0A F7"), a read as "read 200".
 using WireLog = std::vector<std::string>;
 
+inline WireLog operator+(WireLog first, const WireLog& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 std::string Hex(std::span<const std::uint8_t> payload);
 ByteVector FromHex(const char* text);
 
 // Plays a Korvane's side of the USB link, and is the installed backend while it lives.
-// Reports are counted from 0 since the last ClearLog().
+// Reports are counted from 0 since the last ClearLog(). Like the unit, it keeps its state (held, a
+// read or write under way) when the link closes; a closed link's unread answers are gone.
+//
+// Time passes only while a read waits: really with `latency` set, else on the unit's own clock, so
+// that a late answer costs a test nothing.
 class SimulatedUnit final : public device::HidBackend {
 public:
     SimulatedUnit();
@@ -43,9 +52,14 @@ public:
     std::optional<std::size_t> silentFrom;       // this report and all later ones are ignored
     std::optional<std::size_t> unpluggedAt;      // detaches just before this report
     std::map<std::size_t, ByteVector> answerTo;  // replaces the answer to a report; empty loses it
-    std::function<void()> onReport;              // runs after each report was taken
-    // When set, a read really waits: this long for an answer, its whole time-out for none.
+    // The answer to a report comes this much later. A read that times out before it returns
+    // nothing, and the answer waits for the next read.
+    std::map<std::size_t, std::chrono::microseconds> lateBy;
+    std::function<void()> onReport;  // runs after each report was taken
+    // When set, reads really wait: each answer comes this long after its report.
     std::optional<std::chrono::microseconds> latency;
+    bool keepsLog = true;            // false: `log` stays empty
+    std::function<void(const std::string&)> onLog;  // sees each line of the log as it is written
 
     WireLog log;
     std::vector<device::Report> received;
@@ -69,6 +83,10 @@ private:
         std::span<std::uint8_t> NextPacket();
     };
 
+    void Log(std::string line);
+    std::chrono::microseconds Now() const;
+    void WaitUntil(std::chrono::microseconds time);
+
     ByteVector Receive(const device::Report& report);
     ByteVector AnswerInNormalMode(std::span<const std::uint8_t> payload);
     ByteVector AnswerInUpdateMode(std::span<const std::uint8_t> payload);
@@ -78,4 +96,6 @@ private:
     std::vector<std::vector<ByteVector>> memory_;
     Cursor reading_;
     Cursor writing_;
+    std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();
+    std::chrono::microseconds ownClock_{};
 };
