@@ -58,7 +58,9 @@ void Main::ChangePstTtl(std::int64_t preset) {
     }
 }
 
-void Main::ChangeSetTtl(std::int64_t) {}
+void Main::ChangeSetTtl(std::int64_t setlist) {
+    Ctn_Glb1->ShowSetlistTitle(setlist);
+}
 
 void Main::ChangeSwTtl(std::int64_t) {}
 
@@ -74,7 +76,13 @@ void Main::ChangePstOdr() {
 void Main::ChangeDev() {
     Ctn_Pst1->RowMidi = 0;
     if (Ctn_Sw1->TypeSw != 0) Ctn_Sw1->RowMidi = 0;
-    Ctn_Glb1->RowMidi = 0;
+
+    Ctn_Glb& global = *Ctn_Glb1;
+    global.GlbDisplaying = 1;
+    global.RowMidi = 0;
+    global.FillMidiLbx();
+    global.FillMidiDcb(0);
+    global.GlbDisplaying = 0;
 }
 
 void Main::ChangeXpdl() {}

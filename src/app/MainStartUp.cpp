@@ -57,6 +57,19 @@ void Main::FillControlArrays() {
                             Ctn_Trn1->Btn_TransDump};
     // The pages' own controls come here, preset, switch, global and tables, then the routing cells.
 
+    Ctn_Glb& global = *Ctn_Glb1;
+    global.SelDcb_GlbAll = {global.Dcb_GlbMidi1, global.Dcb_GlbMidi2, global.Dcb_GlbMidi3,
+                            global.Dcb_GlbMidi4, global.Dcb_GlbAud,   global.Dcb_GlbOth};
+    global.SelLbl_GlbAll = {global.Lbl_GlbMidi1, global.Lbl_GlbMidi2, global.Lbl_GlbMidi3,
+                            global.Lbl_GlbMidi4, global.Lbl_GlbAud,   global.Lbl_GlbOth};
+    global.SelDcb_GlbMidi = {global.Dcb_GlbMidi1, global.Dcb_GlbMidi2, global.Dcb_GlbMidi3, global.Dcb_GlbMidi4};
+    global.SelLbl_GlbMidi = {global.Lbl_GlbMidi1, global.Lbl_GlbMidi2, global.Lbl_GlbMidi3, global.Lbl_GlbMidi4};
+
+    Ctn_Slt& tables = *Ctn_Slt1;
+    tables.SelDcb_SltDev = {tables.Dcb_SltDev1, tables.Dcb_SltDev2, tables.Dcb_SltDev3, tables.Dcb_SltDev4};
+    tables.SelDcb_SltXpdl = {tables.Dcb_SltXpdl1, tables.Dcb_SltXpdl2, tables.Dcb_SltXpdl3,
+                             tables.Dcb_SltXpdl4, tables.Dcb_SltXpdl5, tables.Dcb_SltXpdl6};
+
     Ctn_Pst& preset = *Ctn_Pst1;
     preset.SelPic_LpN = CellPictures("n");
     preset.SelPic_LpC = CellPictures("c");

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/MidiVocabulary.h"
 #include "model/Module1.h"
 #include "model/Records.h"
 #include "model/Titles.h"
@@ -21,17 +22,15 @@ QStringList DisabledEnabled(Record) {
 }
 
 QStringList DeviceTitles(Record) {
-    QStringList titles;
-    for (int device = 0; device < 16; ++device) titles << Module1::DevTtlRtn(device);
-    return titles;
+    return Midi::MidiDeviceIndex();
 }
 
 QStringList DataValues(Record) {
-    return Numbers(0, 127, 3);
+    return Midi::MidiDataValue();
 }
 
 QStringList DataValuesOrNone(Record) {
-    return Numbers(0, 127, 3) << "None";
+    return Midi::MidiDataValue() << "None";
 }
 
 QString DataValueOrNone(Record, int value) {
@@ -128,7 +127,7 @@ QStringList Brightness(Record) {
 // Device records
 
 QStringList Ports(Record) {
-    return {"MIDI OUT", "USB"};
+    return Midi::MidiPort();
 }
 
 QStringList Offsets(Record) {
