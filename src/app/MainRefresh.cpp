@@ -75,7 +75,13 @@ void Main::ChangePstOdr() {
 
 void Main::ChangeDev() {
     Ctn_Pst1->RowMidi = 0;
-    if (Ctn_Sw1->TypeSw != 0) Ctn_Sw1->RowMidi = 0;
+    if (Ctn_Sw& sw = *Ctn_Sw1; sw.TypeSw != 0) {
+        sw.SwDisplaying = 1;
+        sw.RowMidi = 0;
+        sw.FillMidiLbx();
+        sw.FillMidiDcb();
+        sw.SwDisplaying = 0;
+    }
 
     Ctn_Glb& global = *Ctn_Glb1;
     global.GlbDisplaying = 1;

@@ -57,6 +57,18 @@ void Main::FillControlArrays() {
                             Ctn_Trn1->Btn_TransDump};
     // The pages' own controls come here, preset, switch, global and tables, then the routing cells.
 
+    Ctn_Sw& sw = *Ctn_Sw1;
+    sw.SelOvl_SwSw = {sw.Ovl_SwSw01, sw.Ovl_SwSw02, sw.Ovl_SwSw03, sw.Ovl_SwSw04, sw.Ovl_SwSw05,
+                      sw.Ovl_SwSw06, sw.Ovl_SwSw07, sw.Ovl_SwSw08, sw.Ovl_SwSw09};
+    sw.SelTxf_SwSw = {sw.Txf_SwSw01, sw.Txf_SwSw02, sw.Txf_SwSw03, sw.Txf_SwSw04, sw.Txf_SwSw05,
+                      sw.Txf_SwSw06, sw.Txf_SwSw07, sw.Txf_SwSw08, sw.Txf_SwSw09};
+    sw.SelDcb_SwProp = {sw.Dcb_SwProp1, sw.Dcb_SwProp2, sw.Dcb_SwProp3, sw.Dcb_SwProp4, sw.Dcb_SwProp5, sw.Dcb_SwProp6};
+    sw.SelLbl_SwProp = {sw.Lbl_SwProp1, sw.Lbl_SwProp2, sw.Lbl_SwProp3, sw.Lbl_SwProp4, sw.Lbl_SwProp5, sw.Lbl_SwProp6};
+    sw.SelDcb_SwAud = {sw.Dcb_SwAud1, sw.Dcb_SwAud2};
+    sw.SelLbl_SwAud = {sw.Lbl_SwAud1, sw.Lbl_SwAud2};
+    sw.SelDcb_SwMidi = {sw.Dcb_SwMidi1, sw.Dcb_SwMidi2, sw.Dcb_SwMidi3, sw.Dcb_SwMidi4, sw.Dcb_SwMidi5};
+    sw.SelLbl_SwMidi = {sw.Lbl_SwMidi1, sw.Lbl_SwMidi2, sw.Lbl_SwMidi3, sw.Lbl_SwMidi4, sw.Lbl_SwMidi5};
+
     Ctn_Glb& global = *Ctn_Glb1;
     global.SelDcb_GlbAll = {global.Dcb_GlbMidi1, global.Dcb_GlbMidi2, global.Dcb_GlbMidi3,
                             global.Dcb_GlbMidi4, global.Dcb_GlbAud,   global.Dcb_GlbOth};

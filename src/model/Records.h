@@ -80,12 +80,22 @@ namespace SwitchRecord {
 
 inline constexpr int kSlotsPerPage = 10;
 inline constexpr int kHoldAction = 56;
+inline constexpr int kActionSize = 56;
+inline constexpr int kTitle = 112;
 
 // Within an action.
 inline constexpr int kType = 0;
 inline constexpr int kParameter = 1;
+inline constexpr int kReserved = 2;  // a type choice writes kTypeChosen there
 inline constexpr int kLed = 3;
 inline constexpr int kAudio = 8;
+inline constexpr int kMidi = 16;
+inline constexpr int kAudioEntries = 8;
+inline constexpr int kMessages = 8;
+inline constexpr int kMessageSize = 5;
+
+inline constexpr std::uint8_t kTypeChosen = 128;
+inline constexpr std::uint8_t kReversed = 0x80;  // bit 7 of an audio byte; bits 0 to 6 are the target
 
 }  // namespace SwitchRecord
 
