@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/SwitchAction.h"
+#include "pages/CopyCommand.h"
 #include "pages/Page.h"
+#include "pages/TitleBinding.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/PopupMenu.h"
@@ -36,7 +39,8 @@ public:
     void PartMidiLbx(std::int64_t n);
 
     // Ctn_SwRecord.cpp
-    void InSwTxf(std::int64_t n);
+    // After field n stored `title`, as the image holds it.
+    void InSwTxf(std::int64_t n, const QString& title);
     void ActRead(std::int64_t k);
     void ActWrite(std::int64_t k);
     void MakeDefault(std::int64_t n);
@@ -123,9 +127,14 @@ private:
     void WriteMidiRow(int row);
 
     // Ctn_SwRecord.cpp
-    void TxF_SwPgTtl_KeyUp();
+    void StorePageTitle(const QString& title);
+    void SetSwitchTitle(std::int64_t slot, const QString& text);
     void Txf_SwSw_MouseDown(int slot);
     void Ovl_SwSw_ConstructContextualMenu(ui::ContextMenu& menu);
     void Ovl_SwSw_ContextualMenuAction(int slot, const ui::MenuItem& chosen);
-    void Tmr_CopySw_Action();
+    void CopySwitch(std::int64_t source, std::int64_t row);
+
+    std::vector<std::unique_ptr<TitleBinding>> switchTitles_;
+    std::unique_ptr<TitleBinding> pageTitle_;
+    std::unique_ptr<CopyCommand> copy_;
 };

@@ -1,6 +1,6 @@
 #include "model/Module1.h"
 #include "pages/switch/Ctn_Sw.h"
-#include "pages/switch/SwitchPopups.h"
+#include "pages/CaptionedPopup.h"
 #include "toolkit/Prompts.h"
 
 using namespace SwitchRecord;
@@ -21,22 +21,12 @@ void Ctn_Sw::FillAudLbx() {
 }
 
 void Ctn_Sw::FillAudDcb(std::int64_t row) {
-    Dcb_SwAud1->RemoveAllRows();
-    Dcb_SwAud2->RemoveAllRows();
-    const bool ia = ShowsIaAction();
-    if (ia) {
-        Dcb_SwAud1->AddRows(TargetNames());
-        Dcb_SwAud2->AddRows(PolarityNames());
-    }
-    Lbl_SwAud1->setText(ia ? "Assign" : "Null");
-    Lbl_SwAud2->setText(ia ? "Polarity" : "Null");
-    for (int slot = 0; slot < 2; ++slot) {
-        SelDcb_SwAud[slot]->setEnabled(ia);
-        SelLbl_SwAud[slot]->SetTextColor(ia ? ui::kWhite : kUnusedCaption);
-    }
-    if (ia) {
-        Dcb_SwAud1->SetSelectedIndex(DataSwAud[row][0]);
-        Dcb_SwAud2->SetSelectedIndex(DataSwAud[row][1]);
+    if (ShowsIaAction()) {
+        OfferPopup(Dcb_SwAud1, Lbl_SwAud1, "Assign", TargetNames(), DataSwAud[row][0]);
+        OfferPopup(Dcb_SwAud2, Lbl_SwAud2, "Polarity", PolarityNames(), DataSwAud[row][1]);
+    } else {
+        SetPopupOff(Dcb_SwAud1, Lbl_SwAud1);
+        SetPopupOff(Dcb_SwAud2, Lbl_SwAud2);
     }
 }
 
@@ -49,14 +39,15 @@ void Ctn_Sw::Lbx_SwAud_Change() {
     if (!Lbx_SwAud->isEnabled() || row < 0 || row >= Lbx_SwAud->RowCount() || SwDisplaying != 0) return;
     RowAud = row;
     SwDisplaying = 1;
-    Dcb_SwAud1->SetSelectedIndex(DataSwAud[RowAud][0]);
-    Dcb_SwAud2->SetSelectedIndex(DataSwAud[RowAud][1]);
+    SelectRow(Dcb_SwAud1, DataSwAud[RowAud][0]);
+    SelectRow(Dcb_SwAud2, DataSwAud[RowAud][1]);
     SwDisplaying = 0;
 }
 
 void Ctn_Sw::Dcb_SwAud1_SelectionChanged() {
-    if (!IsChoice(Dcb_SwAud1) || SwDisplaying != 0) return;
-    std::int64_t target = Dcb_SwAud1->SelectedIndex();
+    const std::optional<int> row = ChosenRow(Dcb_SwAud1);
+    if (!row || SwDisplaying != 0) return;
+    std::int64_t target = *row;
     if (target != 0 && IsLinkMode(Record()[Base() + kParameter]) && CheckAud(target) != 1) {
         SwDisplaying = 1;
         Dcb_SwAud1->SetSelectedIndex(0);
@@ -70,12 +61,12 @@ void Ctn_Sw::Dcb_SwAud1_SelectionChanged() {
 }
 
 void Ctn_Sw::Dcb_SwAud2_SelectionChanged() {
-    if (!IsChoice(Dcb_SwAud2) || SwDisplaying != 0) return;
-    const int polarity = Dcb_SwAud2->SelectedIndex();
-    DataSwAud[RowAud][1] = polarity;
-    Lbx_SwAud->SetCellText(RowAud, 2, PolarityNames()[polarity]);
+    const std::optional<int> polarity = ChosenRow(Dcb_SwAud2);
+    if (!polarity || SwDisplaying != 0) return;
+    DataSwAud[RowAud][1] = *polarity;
+    Lbx_SwAud->SetCellText(RowAud, 2, PolarityNames()[*polarity]);
     // A target that the pop-up has no row for keeps its bits.
-    StoreAudio(DataSwAud[RowAud][0], polarity);
+    StoreAudio(DataSwAud[RowAud][0], *polarity);
 }
 
 void Ctn_Sw::StoreAudio(std::int64_t target, std::int64_t polarity) {

@@ -1,12 +1,15 @@
 #include "pages/switch/Ctn_Sw.h"
 
+#include "pages/CaptionedPopup.h"
+#include "pages/Help.h"
+#include "model/Titles.h"
+
 using namespace ui;
 
 namespace {
 
 constexpr QColor kSymbolBorder{0x5A, 0x5A, 0x5A};
 constexpr QColor kCaptionGrey{0x5F, 0x5F, 0x5F};
-constexpr QColor kUnusedText{0x22, 0x22, 0x22};
 constexpr int kTitleLength = 16;
 
 RoundRectangle* Frame(QWidget* parent, const QRect& place, qreal border = 1, QSize corner = {16, 16}) {
@@ -40,7 +43,7 @@ Oval* Symbol(QWidget* frame, QPoint at) {
     return symbol;
 }
 
-TextField* TitleField(QWidget* parent, const QRect& place, const QFont& font) {
+TextField* TitleEntry(QWidget* parent, const QRect& place, const QFont& font) {
     auto* const field = Add<TextField>(parent, place, font);
     field->setMaxLength(kTitleLength);
     field->setFrame(false);
@@ -97,14 +100,14 @@ void Ctn_Sw::AddSwitchArea() {
     for (const SwitchPlace& place : kLeftSwitches) this->*place.symbol = Symbol(Rr_SwSw1, place.at);
 
     Rr_SwLcd = Frame(Rr_SwSw1, {30, 81, 200, 50}, 0.5);
-    TxF_SwPgTtl = TitleField(Rr_SwLcd, {40, 95, 180, 30}, Consolas(18, kBold));
+    TxF_SwPgTtl = TitleEntry(Rr_SwLcd, {40, 95, 180, 30}, Consolas(18, kBold));
     Btn_SwPgDw = PageButton(Rr_SwSw1, {55, 48}, "-");
     Btn_SwPgUp = PageButton(Rr_SwSw1, {175, 48}, "+");
     Lbl_SwPgTtl = Add<Label>(Rr_SwSw1, {88, 48, 84, 20}, "PAGE1", Consolas(18, kBold), Qt::AlignHCenter);
 
     for (const SwitchPlace& place : kLeftSwitches) {
         this->*place.frame = Frame(Rr_SwSw1, {place.at + QPoint(-45, -37), QSize(134, 28)}, 0.5, {5, 5});
-        this->*place.field = TitleField(this->*place.frame, {place.at + QPoint(-43, -32), QSize(130, 22)}, Consolas(13));
+        this->*place.field = TitleEntry(this->*place.frame, {place.at + QPoint(-43, -32), QSize(130, 22)}, Consolas(13));
     }
     for (int k = 7; k-- > 0;) {
         const SwitchPlace& place = kLeftSwitches[k];
@@ -114,9 +117,9 @@ void Ctn_Sw::AddSwitchArea() {
     Rr_SwSw2 = Frame(this, {920, 35, 230, 219});
     Ovl_SwSw08 = Symbol(Rr_SwSw2, {1013, 192});
     Rr_Sw08 = Frame(Rr_SwSw2, {968, 155, 134, 28}, 0.5, {5, 5});
-    Txf_SwSw08 = TitleField(Rr_Sw08, {970, 160, 130, 22}, Consolas(13));
+    Txf_SwSw08 = TitleEntry(Rr_Sw08, {970, 160, 130, 22}, Consolas(13));
     Rr_Sw09 = Frame(Rr_SwSw2, {968, 50, 134, 28}, 0.5, {5, 5});
-    Txf_SwSw09 = TitleField(Rr_Sw09, {970, 55, 130, 22}, Consolas(13));
+    Txf_SwSw09 = TitleEntry(Rr_Sw09, {970, 55, 130, 22}, Consolas(13));
     Label9 = Caption(Rr_SwSw2, {975, 110}, "#9", Qt::AlignRight);
     Label11 = Caption(Rr_SwSw2, {1068, 110}, "(RS)", Qt::AlignLeft);
     Label10 = Caption(Rr_SwSw2, {1068, 215}, "(TS)", Qt::AlignLeft);
@@ -179,12 +182,28 @@ void Ctn_Sw::ConnectHandlers() {
     TextField* const fields[] = {Txf_SwSw01, Txf_SwSw02, Txf_SwSw03, Txf_SwSw04, Txf_SwSw05,
                                  Txf_SwSw06, Txf_SwSw07, Txf_SwSw08, Txf_SwSw09};
     for (int slot = 0; slot < 9; ++slot) {
-        symbols[slot]->MouseDown.Connect([this, slot] { Ovl_SwSw_MouseDown(slot); });
-        symbols[slot]->setCursor(Qt::PointingHandCursor);
-        fields[slot]->KeyUp.Connect([this, slot] { InSwTxf(slot); });
+        Oval* const symbol = symbols[slot];
+        symbol->setCursor(Qt::PointingHandCursor);
+        BindHelp(symbol, main_, "Click to selelct a switch.");
+        symbol->MouseDown.Connect([this, slot] { Ovl_SwSw_MouseDown(slot); });
+        symbol->ConstructContextualMenu.Connect(this, &Ctn_Sw::Ovl_SwSw_ConstructContextualMenu);
+        symbol->ContextualMenuAction.Connect(
+            [this, slot](const MenuItem& chosen) { Ovl_SwSw_ContextualMenuAction(slot, chosen); });
+
+        BindHelp(fields[slot], main_, "Enter the title of this switch. Up to 16 characters.");
         fields[slot]->MouseDown.Connect([this, slot] { Txf_SwSw_MouseDown(slot); });
+        switchTitles_.push_back(std::make_unique<TitleBinding>(
+            fields[slot],
+            [this, slot] { return TitleOf(DeviceArea::Switches, NrPgOnSw * SwitchRecord::kSlotsPerPage + slot); },
+            [this, slot](const QString& title) { InSwTxf(slot, title); }));
     }
-    TxF_SwPgTtl->KeyUp.Connect(this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
+    BindHelp(TxF_SwPgTtl, main_, "Enter the title of the current page. Up to 16 characters.");
+    pageTitle_ = std::make_unique<TitleBinding>(
+        TxF_SwPgTtl, [this] { return TitleOf(DeviceArea::PageTitles, NrPgOnSw); },
+        [this](const QString& title) { StorePageTitle(title); });
+
+    BindHelp(Btn_SwPgDw, main_, "Click to decrease page number.");
+    BindHelp(Btn_SwPgUp, main_, "Click to increase page number.");
     Btn_SwPgDw->Action.Connect(this, &Ctn_Sw::Btn_SwPgDw_Action);
     Btn_SwPgUp->Action.Connect(this, &Ctn_Sw::Btn_SwPgUp_Action);
 
@@ -198,18 +217,22 @@ void Ctn_Sw::ConnectHandlers() {
     Lbx_SwAud->Change.Connect(this, &Ctn_Sw::Lbx_SwAud_Change);
     Lbx_SwAud->CellTextPaint.Connect([this](int row, int) {
         return Lbx_SwAud->IsSelected(row) || TypeSw == static_cast<std::int64_t>(SwitchType::Ia) ? QColor()
-                                                                                                 : kUnusedText;
+                                                                                                 : kCaptionOff;
     });
     Dcb_SwAud1->SelectionChanged.Connect(this, &Ctn_Sw::Dcb_SwAud1_SelectionChanged);
     Dcb_SwAud2->SelectionChanged.Connect(this, &Ctn_Sw::Dcb_SwAud2_SelectionChanged);
 
+    BindHelp(Lbx_SwMidi, main_, "Click to set MIDI for this switch.");
     Lbx_SwMidi->Change.Connect(this, &Ctn_Sw::Lbx_SwMidi_Change);
     Lbx_SwMidi->CellTextPaint.Connect(
-        [this](int row, int) { return Lbx_SwMidi->IsSelected(row) || TypeSw != 0 ? QColor() : kUnusedText; });
+        [this](int row, int) { return Lbx_SwMidi->IsSelected(row) || TypeSw != 0 ? QColor() : kCaptionOff; });
     PopupMenu* const midiMenus[] = {Dcb_SwMidi1, Dcb_SwMidi2, Dcb_SwMidi3, Dcb_SwMidi4, Dcb_SwMidi5};
     for (int menu = 0; menu < 5; ++menu) {
         midiMenus[menu]->SelectionChanged.Connect([this, menu] { Dcb_SwMidi_SelectionChanged(menu); });
     }
 
-    Tmr_CopySw->Action.Connect(this, &Ctn_Sw::Tmr_CopySw_Action);
+    copy_ = std::make_unique<CopyCommand>(this, Tmr_CopySw, Module1::kCopySwitch,
+                                          [this](std::int64_t source, std::int64_t row, std::int64_t) {
+                                              CopySwitch(source, row);
+                                          });
 }

@@ -1,27 +1,8 @@
 #include "model/SwitchMidi.h"
 #include "pages/switch/Ctn_Sw.h"
-#include "pages/switch/SwitchPopups.h"
+#include "pages/CaptionedPopup.h"
 
 using namespace SwitchRecord;
-
-namespace {
-
-void Offer(ui::PopupMenu* popup, ui::Label* label, const QString& caption, const QStringList& rows,
-           std::int64_t selected) {
-    popup->AddRows(rows);
-    popup->SetSelectedIndex(selected >= 0 && selected < rows.size() ? static_cast<int>(selected) : -1);
-    popup->setEnabled(true);
-    label->setText(caption);
-    label->SetTextColor(ui::kWhite);
-}
-
-void TurnOff(ui::PopupMenu* popup, ui::Label* label) {
-    popup->setEnabled(false);
-    label->setText("Null");
-    label->SetTextColor(kUnusedCaption);
-}
-
-}  // namespace
 
 void Ctn_Sw::WriteMidiRow(int row) {
     const auto& bytes = DataSwMidi[row];
@@ -49,52 +30,52 @@ void Ctn_Sw::PartMidiLbx(std::int64_t) {
 void Ctn_Sw::FillMidiDcb() {
     for (ui::PopupMenu* const popup : SelDcb_SwMidi) popup->RemoveAllRows();
     if (TypeSw == 0) {
-        for (int i = 0; i < 5; ++i) TurnOff(SelDcb_SwMidi[i], SelLbl_SwMidi[i]);
+        for (int i = 0; i < 5; ++i) SetPopupOff(SelDcb_SwMidi[i], SelLbl_SwMidi[i]);
         return;
     }
     const auto [type, b1, b2, on, off] = [&] {
         const auto& m = DataSwMidi[RowMidi];
         return std::array{m[0], m[1], m[2], m[3], m[4]};
     }();
-    Offer(Dcb_SwMidi1, Lbl_SwMidi1, "Msg. Type", Midi::MidiMessageType(), type);
+    OfferPopup(Dcb_SwMidi1, Lbl_SwMidi1, "Msg. Type", Midi::MidiMessageType(), type);
 
     const auto values = [&](const QString& caption, const QStringList& rows) {
-        Offer(Dcb_SwMidi4, Lbl_SwMidi4, "On." + caption, rows, on);
+        OfferPopup(Dcb_SwMidi4, Lbl_SwMidi4, "On." + caption, rows, on);
         if (Midi::HasOffValue(TypeSw)) {
-            Offer(Dcb_SwMidi5, Lbl_SwMidi5, "Off." + caption, rows, off);
+            OfferPopup(Dcb_SwMidi5, Lbl_SwMidi5, "Off." + caption, rows, off);
         } else {
-            TurnOff(Dcb_SwMidi5, Lbl_SwMidi5);
+            SetPopupOff(Dcb_SwMidi5, Lbl_SwMidi5);
         }
     };
     switch (type) {
         case Midi::kNone:
-            for (int i = 1; i < 5; ++i) TurnOff(SelDcb_SwMidi[i], SelLbl_SwMidi[i]);
+            for (int i = 1; i < 5; ++i) SetPopupOff(SelDcb_SwMidi[i], SelLbl_SwMidi[i]);
             break;
         case Midi::kPc:
-            Offer(Dcb_SwMidi2, Lbl_SwMidi2, "Device", Midi::MidiDeviceIndex(), b1);
-            TurnOff(Dcb_SwMidi3, Lbl_SwMidi3);
+            OfferPopup(Dcb_SwMidi2, Lbl_SwMidi2, "Device", Midi::MidiDeviceIndex(), b1);
+            SetPopupOff(Dcb_SwMidi3, Lbl_SwMidi3);
             values("PC#", Midi::PcNumber(b1));
             break;
         case Midi::kCc:
         case Midi::kNoteOn:
         case Midi::kNoteOff:
-            Offer(Dcb_SwMidi2, Lbl_SwMidi2, "Device", Midi::MidiDeviceIndex(), b1);
-            Offer(Dcb_SwMidi3, Lbl_SwMidi3, type == Midi::kCc ? "CC#" : "Note#", Midi::MidiDataValue(), b2);
+            OfferPopup(Dcb_SwMidi2, Lbl_SwMidi2, "Device", Midi::MidiDeviceIndex(), b1);
+            OfferPopup(Dcb_SwMidi3, Lbl_SwMidi3, type == Midi::kCc ? "CC#" : "Note#", Midi::MidiDataValue(), b2);
             values(type == Midi::kCc ? "Value" : "Velocity", Midi::SwitchDataValue());
             break;
         case Midi::kSysRt:
-            TurnOff(Dcb_SwMidi3, Lbl_SwMidi3);
-            Offer(Dcb_SwMidi2, Lbl_SwMidi2, "Port", Midi::MidiPort(), b1);
+            SetPopupOff(Dcb_SwMidi3, Lbl_SwMidi3);
+            OfferPopup(Dcb_SwMidi2, Lbl_SwMidi2, "Port", Midi::MidiPort(), b1);
             values("SysRT", Midi::SysRtMessage());
             break;
         case Midi::kSysEx:
-            TurnOff(Dcb_SwMidi2, Lbl_SwMidi2);
-            TurnOff(Dcb_SwMidi3, Lbl_SwMidi3);
+            SetPopupOff(Dcb_SwMidi2, Lbl_SwMidi2);
+            SetPopupOff(Dcb_SwMidi3, Lbl_SwMidi3);
             values("SysEx", Midi::SysExRef());
             break;
         default:
-            TurnOff(Dcb_SwMidi2, Lbl_SwMidi2);
-            TurnOff(Dcb_SwMidi3, Lbl_SwMidi3);
+            SetPopupOff(Dcb_SwMidi2, Lbl_SwMidi2);
+            SetPopupOff(Dcb_SwMidi3, Lbl_SwMidi3);
             values("Time", Midi::MidiDelayTime());
     }
 }
@@ -109,12 +90,12 @@ void Ctn_Sw::Lbx_SwMidi_Change() {
 }
 
 void Ctn_Sw::Dcb_SwMidi_SelectionChanged(int menu) {
-    ui::PopupMenu* const popup = SelDcb_SwMidi[menu];
-    if (!IsChoice(popup) || SwDisplaying != 0) return;
+    const std::optional<int> row = ChosenRow(SelDcb_SwMidi[menu]);
+    if (!row || SwDisplaying != 0) return;
     auto& message = DataSwMidi[RowMidi];
     const std::span<std::uint8_t> stored = Record().subspan(Base() + kMidi + kMessageSize * RowMidi, kMessageSize);
     if (menu == 0) {
-        message = {popup->SelectedIndex()};
+        message = {*row};
         for (int j = 0; j < kMessageSize; ++j) stored[j] = static_cast<std::uint8_t>(message[j]);
         SwDisplaying = 1;
         PartMidiLbx(RowMidi);
@@ -122,7 +103,7 @@ void Ctn_Sw::Dcb_SwMidi_SelectionChanged(int menu) {
         SwDisplaying = 0;
         return;
     }
-    message[menu] = popup->SelectedIndex();
+    message[menu] = *row;
     stored[menu] = static_cast<std::uint8_t>(message[menu]);
     PartMidiLbx(RowMidi);
 }

@@ -1,6 +1,6 @@
 #include "model/Module1.h"
 #include "pages/switch/Ctn_Sw.h"
-#include "pages/switch/SwitchPopups.h"
+#include "pages/CaptionedPopup.h"
 
 using namespace SwitchRecord;
 using namespace SwitchAction;
@@ -10,7 +10,7 @@ namespace {
 // What a type shows in pop-ups 3 to 6 (positions 2 to 5); `last` is the last position in use.
 struct PropertyLayout {
     int last;
-    const char* captions[4];
+    QString captions[4];
     QStringList parameters;
 };
 
@@ -32,42 +32,40 @@ const PropertyLayout& LayoutOf(std::int64_t type) {
 }  // namespace
 
 void Ctn_Sw::DisplayProp(std::int64_t) {
-    for (int i = 1; i < std::ssize(SelDcb_SwProp); ++i) SelDcb_SwProp[i]->RemoveAllRows();
-    Dcb_SwProp2->AddRows(TypeNames());
     const int d = Base();
     const std::span<std::uint8_t> record = Record();
-    Dcb_SwProp1->SetSelectedIndex(NorHld);
-    Dcb_SwProp2->SetSelectedIndex(TypeSw);
+    SelectRow(Dcb_SwProp1, NorHld);
+    Dcb_SwProp1->setEnabled(true);
+    Lbl_SwProp1->SetTextColor(kCaptionOn);
+    OfferPopup(Dcb_SwProp2, Lbl_SwProp2, "Type", TypeNames(), TypeSw);
 
     const PropertyLayout& layout = LayoutOf(TypeSw);
-    if (layout.last >= 2) {
-        if (NorHld == 0 || record[kLed] == 0) {
-            Dcb_SwProp3->AddRows(LedNames());
-            Dcb_SwProp3->SetSelectedIndex(record[d + kLed]);
-        } else {
-            // A hold action has no colour of its own while the normal action has one.
-            Dcb_SwProp3->AddRow("None");
-            record[d + kLed] = 0;
-            Dcb_SwProp3->SetSelectedIndex(0);
-        }
-    }
-    for (int i = 0; i < 4; ++i) SelLbl_SwProp[i + 2]->setText(layout.captions[i]);
-    Dcb_SwProp4->AddRows(layout.parameters);
-    const std::uint8_t parameter = record[d + kParameter];
-    if (TypeSw == static_cast<std::int64_t>(SwitchType::Ia)) {
-        Dcb_SwProp5->AddRows({"Link", "Float.Clr", "Float.NC"});
-        Dcb_SwProp6->AddRows({"None", "Group.1", "Group.2", "Group.3"});
-        Dcb_SwProp4->SetSelectedIndex(SwActionRow(parameter));
-        Dcb_SwProp5->SetSelectedIndex(PstChangeRow(parameter));
-        Dcb_SwProp6->SetSelectedIndex(GroupRow(parameter));
-    } else if (!layout.parameters.isEmpty()) {
-        Dcb_SwProp4->SetSelectedIndex(parameter);
+    if (layout.last < 2) {
+        SetPopupOff(Dcb_SwProp3, Lbl_SwProp3);
+    } else if (NorHld == 0 || record[kLed] == 0) {
+        OfferPopup(Dcb_SwProp3, Lbl_SwProp3, layout.captions[0], LedNames(), record[d + kLed]);
+    } else {
+        // A hold action has no colour of its own while the normal action has one.
+        record[d + kLed] = 0;
+        OfferPopup(Dcb_SwProp3, Lbl_SwProp3, layout.captions[0], {"None"}, 0);
     }
 
-    for (int i = 0; i < std::ssize(SelDcb_SwProp); ++i) {
-        const bool used = i <= layout.last;
-        SelDcb_SwProp[i]->setEnabled(used);
-        SelLbl_SwProp[i]->SetTextColor(used ? ui::kWhite : kUnusedCaption);
+    const std::uint8_t parameter = record[d + kParameter];
+    const bool ia = TypeSw == static_cast<std::int64_t>(SwitchType::Ia);
+    if (layout.last < 3) {
+        SetPopupOff(Dcb_SwProp4, Lbl_SwProp4);
+    } else {
+        OfferPopup(Dcb_SwProp4, Lbl_SwProp4, layout.captions[1], layout.parameters,
+                   ia ? SwActionRow(parameter) : parameter);
+    }
+    if (ia) {
+        OfferPopup(Dcb_SwProp5, Lbl_SwProp5, layout.captions[2], {"Link", "Float.Clr", "Float.NC"},
+                   PstChangeRow(parameter));
+        OfferPopup(Dcb_SwProp6, Lbl_SwProp6, layout.captions[3], {"None", "Group.1", "Group.2", "Group.3"},
+                   GroupRow(parameter));
+    } else {
+        SetPopupOff(Dcb_SwProp5, Lbl_SwProp5);
+        SetPopupOff(Dcb_SwProp6, Lbl_SwProp6);
     }
 }
 
@@ -76,8 +74,9 @@ void Ctn_Sw::AnnounceSwitch() {
 }
 
 void Ctn_Sw::Dcb_SwProp1_SelectionChanged() {
-    if (!IsChoice(Dcb_SwProp1) || SwDisplaying != 0) return;
-    NorHld = Dcb_SwProp1->SelectedIndex();
+    const std::optional<int> row = ChosenRow(Dcb_SwProp1);
+    if (!row || SwDisplaying != 0) return;
+    NorHld = *row;
     RowAud = RowMidi = 0;
     AddSw = NrPgOnSw * kSlotsPerPage + PressSw;
     LoadShownAction();
@@ -89,13 +88,13 @@ void Ctn_Sw::Dcb_SwProp1_SelectionChanged() {
 }
 
 void Ctn_Sw::Dcb_SwProp2_SelectionChanged() {
-    if (!IsChoice(Dcb_SwProp2) || SwDisplaying != 0) return;
-    const int type = Dcb_SwProp2->SelectedIndex();
+    const std::optional<int> row = ChosenRow(Dcb_SwProp2);
+    if (!row || SwDisplaying != 0) return;
     RowAud = RowMidi = 0;
     AddSw = NrPgOnSw * kSlotsPerPage + PressSw;
     const std::span<std::uint8_t> action = Record().subspan(Base(), kActionSize);
     std::ranges::fill(action, 0);
-    action[kType] = static_cast<std::uint8_t>(type);
+    action[kType] = static_cast<std::uint8_t>(*row);
     action[kReserved] = kTypeChosen;
     LoadShownAction();
     SwDisplaying = 1;
@@ -107,29 +106,32 @@ void Ctn_Sw::Dcb_SwProp2_SelectionChanged() {
 }
 
 void Ctn_Sw::Dcb_SwProp3_SelectionChanged() {
-    if (!IsChoice(Dcb_SwProp3) || SwDisplaying != 0) return;
-    Record()[Base() + kLed] = static_cast<std::uint8_t>(Dcb_SwProp3->SelectedIndex());
+    const std::optional<int> row = ChosenRow(Dcb_SwProp3);
+    if (!row || SwDisplaying != 0) return;
+    Record()[Base() + kLed] = static_cast<std::uint8_t>(*row);
 }
 
 void Ctn_Sw::Dcb_SwProp4_SelectionChanged() {
-    if (!IsChoice(Dcb_SwProp4) || SwDisplaying != 0) return;
-    const int row = Dcb_SwProp4->SelectedIndex();
+    const std::optional<int> row = ChosenRow(Dcb_SwProp4);
+    if (!row || SwDisplaying != 0) return;
     std::uint8_t& parameter = Record()[Base() + kParameter];
     const bool whole = TypeSw == static_cast<std::int64_t>(SwitchType::Preset) ||
                        TypeSw == static_cast<std::int64_t>(SwitchType::GotoPage);
-    parameter = static_cast<std::uint8_t>(whole ? row : WithSwAction(parameter, row));
+    parameter = static_cast<std::uint8_t>(whole ? *row : WithSwAction(parameter, *row));
     AnnounceSwitch();
 }
 
 void Ctn_Sw::Dcb_SwProp5_SelectionChanged() {
-    if (!IsChoice(Dcb_SwProp5) || SwDisplaying != 0) return;
+    const std::optional<int> row = ChosenRow(Dcb_SwProp5);
+    if (!row || SwDisplaying != 0) return;
     std::uint8_t& parameter = Record()[Base() + kParameter];
-    parameter = static_cast<std::uint8_t>(WithPstChange(parameter, Dcb_SwProp5->SelectedIndex()));
+    parameter = static_cast<std::uint8_t>(WithPstChange(parameter, *row));
     AnnounceSwitch();
 }
 
 void Ctn_Sw::Dcb_SwProp6_SelectionChanged() {
-    if (!IsChoice(Dcb_SwProp6) || SwDisplaying != 0) return;
+    const std::optional<int> row = ChosenRow(Dcb_SwProp6);
+    if (!row || SwDisplaying != 0) return;
     std::uint8_t& parameter = Record()[Base() + kParameter];
-    parameter = static_cast<std::uint8_t>(WithGroup(parameter, Dcb_SwProp6->SelectedIndex()));
+    parameter = static_cast<std::uint8_t>(WithGroup(parameter, *row));
 }

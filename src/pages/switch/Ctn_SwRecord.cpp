@@ -3,6 +3,7 @@
 #include "model/FactoryImage.h"
 #include "model/Module1.h"
 #include "model/Titles.h"
+#include "pages/RecordMenu.h"
 #include "pages/switch/Ctn_Sw.h"
 
 using namespace Module1;
@@ -11,6 +12,7 @@ using namespace SwitchRecord;
 namespace {
 
 constexpr int kSlotsShown = 9;
+constexpr int kCopyRows = 8 * kSlotsShown;
 
 std::span<std::uint8_t> PageTitleIn(std::span<std::uint8_t> block, std::int64_t page) {
     return block.subspan(page * kTitleSize, kTitleSize);
@@ -18,23 +20,41 @@ std::span<std::uint8_t> PageTitleIn(std::span<std::uint8_t> block, std::int64_t 
 
 }  // namespace
 
-void Ctn_Sw::InSwTxf(std::int64_t n) {
-    const std::int64_t record = NrPgOnSw * kSlotsPerPage + n;
-    const TitleField title = TitleOf(DeviceArea::Switches, record);
-    EncodeTitle(SelTxf_SwSw[n]->text(), title);
-    TtlSw[NrPgOnSw][n] = DecodeTitle(title);
-    main_.ChangeSwTtl(record);
+void Ctn_Sw::InSwTxf(std::int64_t n, const QString& title) {
+    TtlSw[NrPgOnSw][n] = title;
+    main_.ChangeSwTtl(NrPgOnSw * kSlotsPerPage + n);
 }
 
-void Ctn_Sw::TxF_SwPgTtl_KeyUp() {
-    const TitleField title = TitleOf(DeviceArea::PageTitles, NrPgOnSw);
-    EncodeTitle(TxF_SwPgTtl->text(), title);
-    TtlPg[NrPgOnSw] = DecodeTitle(title);
+void Ctn_Sw::StorePageTitle(const QString& title) {
+    TtlPg[NrPgOnSw] = title;
     main_.ChangeSwTtl(NrPgOnSw * kSlotsPerPage + PressSw);
+}
+
+void Ctn_Sw::SetSwitchTitle(std::int64_t slot, const QString& text) {
+    switchTitles_[slot]->SetText(text);
 }
 
 void Ctn_Sw::Txf_SwSw_MouseDown(int slot) {
     ActSw(slot);
+}
+
+void Ctn_Sw::Ovl_SwSw_ConstructContextualMenu(ui::ContextMenu& menu) {
+    AddRecordItems(menu, main_);
+}
+
+// The press that opened the menu has selected the clicked switch.
+void Ctn_Sw::Ovl_SwSw_ContextualMenuAction(int slot, const ui::MenuItem& chosen) {
+    switch (RecordCommandOf(chosen)) {
+        case RecordCommand::Copy: copy_->Start(AddSw); break;
+        case RecordCommand::Default:
+            SwDisplaying = 1;
+            MakeDefault(slot);
+            SwDisplaying = 0;
+            break;
+        case RecordCommand::Read: ActRead(AddSw); break;
+        case RecordCommand::Write: ActWrite(AddSw); break;
+        case RecordCommand::None: break;
+    }
 }
 
 void Ctn_Sw::ActRead(std::int64_t k) {
@@ -52,8 +72,8 @@ void Ctn_Sw::ActRead(std::int64_t k) {
     NorHld = RowAud = RowMidi = 0;
     LoadShownAction();
     Redraw();
-    SelTxf_SwSw[PressSw]->setText(TtlSw[NrPgOnSw][PressSw]);
-    TxF_SwPgTtl->setText(TtlPg[NrPgOnSw]);
+    SetSwitchTitle(PressSw, TtlSw[NrPgOnSw][PressSw]);
+    pageTitle_->SetText(TtlPg[NrPgOnSw]);
     SelTxf_SwSw[PressSw]->setFocus();
     main_.ChangeSwTtl(NrPgOnSw * kSlotsPerPage + PressSw);
     SwDisplaying = 0;
@@ -77,7 +97,7 @@ void Ctn_Sw::MakeDefault(std::int64_t n) {
     const std::int64_t record = NrPgOnSw * kSlotsPerPage + n;
     DefaultRecord(DeviceArea::Switches, record);
     main_.ReadTtl();
-    SelTxf_SwSw[n]->setText(TtlSw[NrPgOnSw][n]);
+    SetSwitchTitle(n, TtlSw[NrPgOnSw][n]);
     ActSw(n);
     main_.ChangeSwTtl(record);
     main_.Lbl_Status->setText("Default completed.");
@@ -85,20 +105,14 @@ void Ctn_Sw::MakeDefault(std::int64_t n) {
     main_.ResumePoll();
 }
 
-void Ctn_Sw::Tmr_CopySw_Action() {
-    if (CopyDone == kCopyPending) return;
-    const bool confirmed = CopyDone == kCopyConfirmed;
-    CopyDone = kCopyPending;
-    Tmr_CopySw->SetRunMode(ui::Timer::kOff);
-    if (!confirmed) return;
-
-    const std::int64_t source = NrPgOnSw * kSlotsPerPage + PressSw;
-    AddSw = source;
-    const std::int64_t page = CopyAdd / kSlotsShown, slot = CopyAdd % kSlotsShown;
+void Ctn_Sw::CopySwitch(std::int64_t source, std::int64_t row) {
+    if (row < 0 || row >= kCopyRows) return;
+    const std::int64_t page = row / kSlotsShown, slot = row % kSlotsShown;
     const std::int64_t target = page * kSlotsPerPage + slot;
+    const std::int64_t sourcePage = source / kSlotsPerPage, sourceSlot = source % kSlotsPerPage;
     DataSw[target] = DataSw[source];
-    TtlSw[page][slot] = TtlSw[NrPgOnSw][PressSw];
-    if (page == NrPgOnSw) SelTxf_SwSw[slot]->setText(SelTxf_SwSw[PressSw]->text());
+    TtlSw[page][slot] = TtlSw[sourcePage][sourceSlot];
+    if (page == NrPgOnSw && sourcePage == NrPgOnSw) SetSwitchTitle(slot, SelTxf_SwSw[sourceSlot]->text());
     main_.ChangeSwTtl(target);
     main_.Lbl_Status->setText("Copy completed");
     main_.ResetConnect();

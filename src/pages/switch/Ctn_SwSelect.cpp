@@ -1,6 +1,6 @@
 #include "model/Module1.h"
 #include "pages/switch/Ctn_Sw.h"
-#include "pages/switch/SwitchPopups.h"
+#include "pages/CaptionedPopup.h"
 
 using namespace Module1;
 
@@ -38,7 +38,7 @@ void Ctn_Sw::DisplayInitial() {
                                          std::pair{&SelDcb_SwMidi, &SelLbl_SwMidi}}) {
         for (std::size_t i = 0; i < popups->size(); ++i) {
             (*popups)[i]->RemoveAllRows();
-            (*labels)[i]->SetTextColor(kUnusedCaption);
+            (*labels)[i]->SetTextColor(kCaptionOff);
             (*popups)[i]->setEnabled(false);
         }
     }
@@ -51,8 +51,8 @@ void Ctn_Sw::DisplayInitial() {
     }
 
     Lbl_SwPgTtl->setText(QString("PAGE %1").arg(NrPgOnSw + 1));
-    TxF_SwPgTtl->setText(TtlPg[NrPgOnSw]);
-    for (int s = 0; s < std::ssize(SelTxf_SwSw); ++s) SelTxf_SwSw[s]->setText(TtlSw[NrPgOnSw][s]);
+    pageTitle_->SetText(TtlPg[NrPgOnSw]);
+    for (int s = 0; s < std::ssize(SelTxf_SwSw); ++s) SetSwitchTitle(s, TtlSw[NrPgOnSw][s]);
     Dcb_SwProp1->AddRows({"Normal", "Hold"});
     Lbl_SwProp1->setText("Press");
     Lbl_SwProp2->setText("Type");
@@ -93,8 +93,8 @@ void Ctn_Sw::ChangePage(std::int64_t page) {
     AddSw = page * SwitchRecord::kSlotsPerPage;
     LoadShownAction();
     Lbl_SwPgTtl->setText(QString("PAGE %1").arg(page + 1));
-    TxF_SwPgTtl->setText(TtlPg[page]);
-    for (int s = 0; s < std::ssize(SelTxf_SwSw); ++s) SelTxf_SwSw[s]->setText(TtlSw[page][s]);
+    pageTitle_->SetText(TtlPg[page]);
+    for (int s = 0; s < std::ssize(SelTxf_SwSw); ++s) SetSwitchTitle(s, TtlSw[page][s]);
     SwDisplaying = 1;
     Redraw();
     SelTxf_SwSw[0]->setFocus();
