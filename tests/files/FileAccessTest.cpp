@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "support/Image.h"
+#include "support/DataFileImage.h"
 
 namespace {
 
@@ -18,17 +18,7 @@ protected:
     QString Path(const QString& name) const { return folder.filePath(name); }
 
     QString WriteFile(const QString& name, const ByteVector& bytes) const {
-        QFile file(Path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-        return Path(name);
-    }
-
-    ByteVector Contents(const QString& path) const {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        const QByteArray bytes = file.readAll();
-        return {bytes.begin(), bytes.end()};
+        return WriteBytes(Path(name), bytes);
     }
 
     QTemporaryDir folder;
@@ -77,7 +67,7 @@ TEST_F(FileAccess, SavingReplacesTheWholeFile) {
     for (const std::size_t before : {0u, 10u, 5000u}) {
         const QString path = before ? WriteFile("c.pzr", ByteVector(before, 1)) : Path("new.pzr");
         EXPECT_EQ(files::SaveWhole(path, bytes), std::nullopt);
-        EXPECT_EQ(Contents(path), bytes);
+        EXPECT_EQ(BytesOf(path), bytes);
     }
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::UnorderedElementsAre("c.pzr", "new.pzr"));
 }
@@ -90,7 +80,7 @@ TEST_F(FileAccess, AFailedSaveGivesTheReasonAndLeavesWhatWasThere) {
         ASSERT_TRUE(reason) << path.toStdString();
         EXPECT_FALSE(reason->isEmpty());
     }
-    EXPECT_EQ(Contents(blocker), ByteVector({1, 2, 3}));
+    EXPECT_EQ(BytesOf(blocker), ByteVector({1, 2, 3}));
     EXPECT_TRUE(QFileInfo(Path("folder.pzr")).isDir());
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("plain"));
 }

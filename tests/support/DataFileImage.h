@@ -1,11 +1,29 @@
 #pragma once
 
+#include <QFile>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "model/Areas.h"
 #include "support/Image.h"
+
+// Files on disk, byte for byte.
+inline QString WriteBytes(const QString& path, const ByteVector& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
+    return path;
+}
+
+// Empty when it cannot be read.
+inline ByteVector BytesOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    return {bytes.begin(), bytes.end()};
+}
 
 // The data file as a reader outside the editor would lay it out, to compare with what it writes.
 namespace reference {

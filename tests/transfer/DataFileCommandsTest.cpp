@@ -25,17 +25,7 @@ protected:
     QString Path(const QString& name) const { return folder.filePath(name); }
 
     QString WriteFile(const QString& name, const ByteVector& bytes) const {
-        QFile file(Path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-        return Path(name);
-    }
-
-    static ByteVector Contents(const QString& path) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        const QByteArray bytes = file.readAll();
-        return {bytes.begin(), bytes.end()};
+        return WriteBytes(Path(name), bytes);
     }
 
     void Press(ui::PushButton* button, const std::optional<QString>& chosen = std::nullopt) {
@@ -120,7 +110,7 @@ TEST_F(DataFileCommands, SaveWritesTheImageWithTheEditorVersionAndClearsItAgain)
 
         Save(path);
 
-        EXPECT_EQ(Contents(path), expected);
+        EXPECT_EQ(BytesOf(path), expected);
         EXPECT_EQ(ImageSnapshot(), factory);
         EXPECT_EQ(Status(), "Data file saved successfully.");
         EXPECT_TRUE(prompts.messages.empty());
@@ -153,7 +143,12 @@ TEST_F(DataFileCommands, ACancelledOrFailedSaveShowsNoSuccess) {
         DataSec[16] = 1;
         DataSec[17] = 5;
         bool pollingMeanwhile = true;
-        prompts.whileFileDialogIsOpen = prompts.whileMessageIsOpen = [&] { pollingMeanwhile = Polling(); };
+        QString statusUnderTheBox;
+        prompts.whileFileDialogIsOpen = [&] { pollingMeanwhile = Polling(); };
+        prompts.whileMessageIsOpen = [&] {
+            pollingMeanwhile = pollingMeanwhile || Polling();
+            statusUnderTheBox = Status();
+        };
 
         Save(c.path);
 
@@ -167,13 +162,14 @@ TEST_F(DataFileCommands, ACancelledOrFailedSaveShowsNoSuccess) {
             EXPECT_GT(prompts.messages[0].text.size(), c.boxStart.size()) << "the system's reason";
             EXPECT_EQ(prompts.messages[0].icon, ui::MessageIcon::None);
             EXPECT_EQ(prompts.messages[0].buttons, ui::MessageButtons::Ok);
+            EXPECT_EQ(statusUnderTheBox, c.status);
         }
         EXPECT_EQ(ImageSnapshot(), WithEditorVersion(image, 0, 0));
         ExpectPollResumed();
         Poll();
         EXPECT_EQ(Status(), kConnectedText);
     }
-    EXPECT_EQ(Contents(blocker), ByteVector({1, 2, 3}));
+    EXPECT_EQ(BytesOf(blocker), ByteVector({1, 2, 3}));
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("plain"));
 }
 
@@ -193,8 +189,11 @@ TEST_F(DataFileCommands, NewAfterOkStartsFromTheFactoryImage) {
         bool pollingMeanwhile = false;
         prompts.whileMessageIsOpen = [&] { pollingMeanwhile = Polling(); };
         prompts.messageAnswers.push_back(answer);
+        BufferOut.fill(0xA5);
 
         Press(transfer.Btn_TransNew);
+
+        EXPECT_EQ(std::ranges::count(BufferOut, 0xA5), std::ssize(BufferOut));
 
         ASSERT_EQ(prompts.messages.size(), 1u);
         EXPECT_EQ(prompts.messages[0].text, "Start a new edit with default setting.");
@@ -216,7 +215,7 @@ TEST_F(DataFileCommands, OpenBringsBackWhatSaveWrote) {
     const ByteVector image = ImageSnapshot();
     const QStringList titles = TitleTables();
     Save(Path("round.pzr"));
-    const ByteVector saved = Contents(Path("round.pzr"));
+    const ByteVector saved = BytesOf(Path("round.pzr"));
     EXPECT_EQ(saved, FileOf(WithEditorVersion(image)));
 
     WriteFactoryImage();
@@ -288,12 +287,17 @@ TEST_F(DataFileCommands, ARefusedFileChangesNothing) {
         const std::vector<std::int64_t> selected = Selections();
         main.Lbl_Status->setText("Data file opened successfully.");
         bool pollingMeanwhile = true;
-        prompts.whileMessageIsOpen = [&] { pollingMeanwhile = Polling(); };
+        QString statusUnderTheBox;
+        prompts.whileMessageIsOpen = [&] {
+            pollingMeanwhile = Polling();
+            statusUnderTheBox = Status();
+        };
 
         Open(c.path);
 
         ExpectPlainBox(c.text);
         EXPECT_FALSE(pollingMeanwhile);
+        EXPECT_EQ(statusUnderTheBox, "Data file not opened.");
         EXPECT_EQ(ChkBitError, 1);
         EXPECT_EQ(Status(), "Data file not opened.");
         EXPECT_EQ(ImageSnapshot(), image);
