@@ -4,8 +4,10 @@
 #include "app/Main.h"
 #include "model/FactoryImage.h"
 #include "model/Module1.h"
+#include "model/Records.h"
 #include "model/SongRows.h"
 #include "model/Titles.h"
+#include "pages/CaptionedPopup.h"
 
 void Main::DataDefault() {
     WriteFactoryImage();
@@ -62,7 +64,12 @@ void Main::ChangeSetTtl(std::int64_t setlist) {
     Ctn_Glb1->ShowSetlistTitle(setlist);
 }
 
-void Main::ChangeSwTtl(std::int64_t) {}
+void Main::ChangeSwTtl(std::int64_t switchRecord) {
+    Ctn_Pst& preset = *Ctn_Pst1;
+    if (switchRecord / 10 != preset.NrPgOnPst) return;
+    preset.Cbx_PstHldSw->setChecked(false);
+    preset.FillComb();
+}
 
 void Main::ChangeSngPis(std::int64_t slotRow) {
     Ctn_Ss1->DisplayPis(slotRow);
@@ -74,7 +81,13 @@ void Main::ChangePstOdr() {
 }
 
 void Main::ChangeDev() {
-    Ctn_Pst1->RowMidi = 0;
+    Ctn_Pst& preset = *Ctn_Pst1;
+    preset.PstDisplaying = 1;
+    preset.RowMidi = 0;
+    preset.FillMidiLbx();
+    preset.FillMidiDcb();
+    preset.PstDisplaying = 0;
+
     if (Ctn_Sw& sw = *Ctn_Sw1; sw.TypeSw != 0) {
         sw.SwDisplaying = 1;
         sw.RowMidi = 0;
@@ -91,4 +104,10 @@ void Main::ChangeDev() {
     global.GlbDisplaying = 0;
 }
 
-void Main::ChangeXpdl() {}
+void Main::ChangeXpdl() {
+    Ctn_Pst& preset = *Ctn_Pst1;
+    preset.PstDisplaying = 1;
+    preset.FillXpdlRows();
+    SelectRow(preset.Dcb_PstXpdl, Module1::DataPst[preset.RowPst][PresetRecord::kXpdl]);
+    preset.PstDisplaying = 0;
+}

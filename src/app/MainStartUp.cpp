@@ -53,8 +53,8 @@ void Main::Event_Open() {
 void Main::FillControlArrays() {
     SelBtn_Mn = {Btn_MainTrn, Btn_MainPst, Btn_MainSs, Btn_MainSw, Btn_MainGlb, Btn_MainSlt};
     Ctn_Trn1->SelBtn_Tr = {Ctn_Trn1->Btn_TransOpenF, Ctn_Trn1->Btn_TransUpdate, Ctn_Trn1->Btn_TransNew,
-                            Ctn_Trn1->Btn_TransOpen,  Ctn_Trn1->Btn_TransLoad,   Ctn_Trn1->Btn_TransSave,
-                            Ctn_Trn1->Btn_TransDump};
+                           Ctn_Trn1->Btn_TransOpen,  Ctn_Trn1->Btn_TransLoad,   Ctn_Trn1->Btn_TransSave,
+                           Ctn_Trn1->Btn_TransDump};
     // The pages' own controls come here, preset, switch, global and tables, then the routing cells.
 
     Ctn_Sw& sw = *Ctn_Sw1;
@@ -83,6 +83,21 @@ void Main::FillControlArrays() {
                              tables.Dcb_SltXpdl4, tables.Dcb_SltXpdl5, tables.Dcb_SltXpdl6};
 
     Ctn_Pst& preset = *Ctn_Pst1;
+    preset.SelOvl_PstSw.assign(preset.Ovl_PstSw.begin(), preset.Ovl_PstSw.end());
+    preset.SelLbl_PstSw.assign(preset.Lbl_PstSw.begin(), preset.Lbl_PstSw.end());
+    preset.SelDcb_PstAll = {preset.Dcb_PstBpm,   preset.Dcb_PstXpdl,  preset.Dcb_PstMidi1,
+                            preset.Dcb_PstMidi2, preset.Dcb_PstMidi3, preset.Dcb_PstMidi4};
+    preset.SelDcb_PstMidi = {preset.Dcb_PstMidi1, preset.Dcb_PstMidi2, preset.Dcb_PstMidi3,
+                             preset.Dcb_PstMidi4};
+    preset.SelLbl_PstMidi = {preset.Lbl_PstMidi1, preset.Lbl_PstMidi2, preset.Lbl_PstMidi3,
+                             preset.Lbl_PstMidi4};
+    preset.SelBtn_PstOrder = {preset.Btn_PstRtLeft, preset.Btn_PstRtRight, preset.Btn_PstRtUp,
+                              preset.Btn_PstRtDown, preset.Btn_PstRtSplit, preset.Btn_PstRtCarry};
+    preset.SelCv_LpHi.assign(preset.Cv_Lp0.begin(), preset.Cv_Lp0.end());
+    preset.SelCv_LpLo.assign(preset.Cv_Lp1.begin(), preset.Cv_Lp1.end());
+    preset.SelCv_SgHi.assign(preset.Cv_Sg0.begin(), preset.Cv_Sg0.end());
+    preset.SelCv_SgLo.assign(preset.Cv_Sg1.begin(), preset.Cv_Sg1.end());
+
     preset.SelPic_LpN = CellPictures("n");
     preset.SelPic_LpC = CellPictures("c");
     preset.SelPic_LpSN = CellPictures("sn");
