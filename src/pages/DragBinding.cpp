@@ -47,3 +47,9 @@ void DragBinding::DragExit() {
     SetDragging(0);
     state_.guard = 0;
 }
+
+void ShowDragInGrey(ui::ListBox* list, const std::int64_t& dragging) {
+    list->CellBackgroundPaint.Connect([list, &dragging](int row, int) {
+        return dragging != 0 && !list->IsSelected(row) ? QColor(0x4F, 0x4F, 0x4F) : QColor();
+    });
+}

@@ -39,3 +39,7 @@ private:
     Move move_;
     bool reported_ = false;
 };
+
+// While `dragging` is not 0 the list's unselected rows are dark grey (&h4F4F4F). Takes the list's
+// CellBackgroundPaint; the other colours stay the list's own.
+void ShowDragInGrey(ui::ListBox* list, const std::int64_t& dragging);

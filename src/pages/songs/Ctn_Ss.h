@@ -2,8 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "pages/CopyCommand.h"
+#include "pages/DragBinding.h"
 #include "pages/Page.h"
+#include "pages/TitleBinding.h"
+#include "toolkit/ContextMenu.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/PopupMenu.h"
@@ -67,12 +72,14 @@ private:
     void AddSongGroup();
     void AddSetlistGroup();
     void ConnectHandlers();
+    void BindHelpSentences();
 
     // Ctn_SsDisplay.cpp
     void AddSongRows();
     void AddPresetSlotRows(std::int64_t song);
     void AddSongSlotRows(std::int64_t setlist);
     void RewriteSongSlotRows(std::int64_t setlist);
+    void ShowSlotsOfSong();
     void AddTempoRows(std::int64_t song, std::int64_t slot);
     void SelectTempo(std::int64_t song, std::int64_t slot);
     void SelectAvailablePreset(std::int64_t slot);
@@ -87,12 +94,33 @@ private:
     void Lbx_SsPstInSng_Change();
     void Lbx_SsAvPst_DoubleClick();
     void Dcb_SngBpm_SelectionChanged();
-    void Txf_SsSngTtl_KeyUp();
+    void Txf_SsSngTtl_KeyUp(const QString& title);
     void RecallSlotPreset(std::int64_t preset);
 
     // Ctn_SsSetlist.cpp
     void Lbx_SsSet_Change();
     void Lbx_SsSngInSet_Change();
     void Lbx_SsAvSng_DoubleClick();
-    void Txf_SsSetTtl_KeyUp();
+    void Txf_SsSetTtl_KeyUp(const QString& title);
+
+    // Ctn_SsRecords.cpp
+    void Lbx_SsSng_ContextualMenuAction(const ui::MenuItem& chosen);
+    void Lbx_SsSet_ContextualMenuAction(const ui::MenuItem& chosen);
+    void ReadSng(std::int64_t song);
+    void ReadSet(std::int64_t setlist);
+    void ShowSongAgain();
+    void ShowSetlistAgain();
+    void Tmr_CopySng_Action(std::int64_t source, std::int64_t target);
+    void Tmr_CopySet_Action(std::int64_t source, std::int64_t target);
+
+    // Ctn_SsDrag.cpp
+    void BindDrags();
+    void MoveSng(std::int64_t from, std::int64_t to);
+    void MovePis(std::int64_t from, std::int64_t to);
+    void MoveSet(std::int64_t from, std::int64_t to);
+    void MoveSis(std::int64_t from, std::int64_t to);
+
+    std::optional<TitleBinding> songTitle_, setlistTitle_;
+    std::optional<CopyCommand> songCopy_, setlistCopy_;
+    std::optional<DragBinding> songDrag_, presetSlotDrag_, setlistDrag_, songSlotDrag_;
 };

@@ -37,8 +37,8 @@ void Ctn_Ss::DisplayInitial() {
     }
     AddSongSlotRows(0);
     AddTempoRows(0, 0);
-    Txf_SsSngTtl->setText(Lbx_SsSng->CellText(0, 1));
-    Txf_SsSetTtl->setText(Lbx_SsSet->CellText(0, 1));
+    songTitle_->SetText(Lbx_SsSng->CellText(0, 1));
+    setlistTitle_->SetText(Lbx_SsSet->CellText(0, 1));
 
     Lbx_SsSng->SetSelectedRow(0);
     Lbx_SsPstInSng->SetSelectedRow(0);
@@ -57,7 +57,7 @@ void Ctn_Ss::DisplaySng(std::int64_t row) {
     AddSongRows();
     AddPresetSlotRows(row);
     AddTempoRows(row, 0);
-    Txf_SsSngTtl->setText(Lbx_SsSng->CellText(static_cast<int>(row), 1));
+    songTitle_->SetText(Lbx_SsSng->CellText(static_cast<int>(row), 1));
 
     // The available songs were refilled: show again the song of the setlist's current slot.
     const std::int64_t setlist = Lbx_SsSet->SelectedRow() >= 0 ? Lbx_SsSet->SelectedRow() : RowSet;
@@ -94,7 +94,7 @@ void Ctn_Ss::DisplaySet(std::int64_t row) {
         Lbx_SsSet->AddRow({SetlistLabel(setlist), TtlSet[setlist]});
     }
     AddSongSlotRows(row);
-    Txf_SsSetTtl->setText(Lbx_SsSet->CellText(static_cast<int>(row), 1));
+    setlistTitle_->SetText(Lbx_SsSet->CellText(static_cast<int>(row), 1));
     Lbx_SsSet->SetSelectedRow(static_cast<int>(row));
     Lbx_SsSngInSet->SetSelectedRow(0);
     Lbx_SsAvSng->SetSelectedRow(static_cast<int>(NrSngInSet[0]));
@@ -142,6 +142,16 @@ void Ctn_Ss::RewriteSongSlotRows(std::int64_t setlist) {
         NrSngInSet[slot] = song;
         Lbx_SsSngInSet->SetCellText(slot, 1, SongSlotText(song, SongTitleInImage(song)));
     }
+}
+
+// Slot 0 of the current song becomes the current slot, with its preset and tempo.
+void Ctn_Ss::ShowSlotsOfSong() {
+    Lbx_SsPstInSng->RemoveAllRows();
+    AddPresetSlotRows(RowSng);
+    RowPstInSng = 0;
+    Lbx_SsPstInSng->SetSelectedRow(0);
+    SelectAvailablePreset(0);
+    SelectTempo(RowSng, 0);
 }
 
 void Ctn_Ss::AddTempoRows(std::int64_t song, std::int64_t slot) {

@@ -1,7 +1,6 @@
 #include "model/Module1.h"
 #include "model/Records.h"
 #include "model/SongRows.h"
-#include "model/Titles.h"
 #include "pages/songs/Ctn_Ss.h"
 
 using namespace Module1;
@@ -15,7 +14,7 @@ void Ctn_Ss::Lbx_SsSet_Change() {
     RowSngInSet = 0;
     Lbx_SsSngInSet->SetSelectedRow(0);
     Lbx_SsAvSng->SetSelectedRow(static_cast<int>(NrSngInSet[0]));
-    Txf_SsSetTtl->setText(Lbx_SsSet->CellText(static_cast<int>(RowSet), 1));
+    setlistTitle_->SetText(Lbx_SsSet->CellText(static_cast<int>(RowSet), 1));
 }
 
 void Ctn_Ss::Lbx_SsSngInSet_Change() {
@@ -33,10 +32,7 @@ void Ctn_Ss::Lbx_SsAvSng_DoubleClick() {
     Lbx_SsSngInSet->SetCellText(static_cast<int>(RowSngInSet), 1, SongSlotText(song, SongTitleInImage(song)));
 }
 
-void Ctn_Ss::Txf_SsSetTtl_KeyUp() {
-    const TitleField field = TitleOf(DeviceArea::Setlists, RowSet);
-    EncodeTitle(Txf_SsSetTtl->text(), field);
-    const QString title = DecodeTitle(field);
+void Ctn_Ss::Txf_SsSetTtl_KeyUp(const QString& title) {
     Lbx_SsSet->SetCellText(static_cast<int>(RowSet), 1, title);
     TtlSet[RowSet] = title;
     main_.ChangeSetTtl(RowSet);

@@ -1,7 +1,6 @@
 #include "model/Module1.h"
 #include "model/Records.h"
 #include "model/SongRows.h"
-#include "model/Titles.h"
 #include "pages/songs/Ctn_Ss.h"
 
 using namespace Module1;
@@ -15,13 +14,8 @@ void Ctn_Ss::Lbx_SsSng_Change() {
     if (!Chosen(Lbx_SsSng) || SsDisplaying != 0) return;
     SsDisplaying = 1;
     RowSng = Lbx_SsSng->SelectedRow();
-    Lbx_SsPstInSng->RemoveAllRows();
-    AddPresetSlotRows(RowSng);
-    RowPstInSng = 0;
-    Lbx_SsPstInSng->SetSelectedRow(0);
-    SelectAvailablePreset(0);
-    SelectTempo(RowSng, 0);
-    Txf_SsSngTtl->setText(Lbx_SsSng->CellText(static_cast<int>(RowSng), 1));
+    ShowSlotsOfSong();
+    songTitle_->SetText(Lbx_SsSng->CellText(static_cast<int>(RowSng), 1));
     if (HasCurrentPresetSlot()) RecallSlotPreset(NrPstInSng[0]);
     SsDisplaying = 0;
 }
@@ -51,10 +45,7 @@ void Ctn_Ss::Dcb_SngBpm_SelectionChanged() {
     SongRecord::SongSlot(DataSng[RowSng], static_cast<int>(RowPstInSng))[SongRecord::kSlotTempo] = TempoCode(row);
 }
 
-void Ctn_Ss::Txf_SsSngTtl_KeyUp() {
-    const TitleField field = TitleOf(DeviceArea::Songs, RowSng);
-    EncodeTitle(Txf_SsSngTtl->text(), field);
-    const QString title = DecodeTitle(field);
+void Ctn_Ss::Txf_SsSngTtl_KeyUp(const QString& title) {
     Lbx_SsSng->SetCellText(static_cast<int>(RowSng), 1, title);
     Lbx_SsAvSng->SetCellText(static_cast<int>(RowSng), 1, title);
     TtlSng[RowSng] = title;
