@@ -1,4 +1,6 @@
 #include <QFileInfo>
+#include <optional>
+#include <utility>
 
 #include "files/DataFile.h"
 #include "files/FileAccess.h"
