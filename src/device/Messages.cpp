@@ -68,4 +68,13 @@ Message RecallPresetRequest(std::int64_t preset) {
     return Addressed(kRecall, DeviceArea::Presets, preset, 200ms);
 }
 
+Message FirmwareLineMessage(std::span<const std::uint8_t> line) {
+    return {line, 100ms};
+}
+
+Message UpdateProgressReport(int percent) {
+    const std::uint8_t payload[] = {kControl, 0x0F, static_cast<std::uint8_t>(percent), kEnd};
+    return {payload, 100ms};
+}
+
 }  // namespace device

@@ -26,5 +26,8 @@ Message ReadNextRequest();
 Message WriteRecordRequest(DeviceArea area, std::int64_t number);
 Message RecordPacketReport(std::span<const std::uint8_t, kPacketSize> packet);
 Message RecallPresetRequest(std::int64_t preset);
+// A line of a firmware file, at most 64 bytes with its closing F7, and how far the update has come.
+Message FirmwareLineMessage(std::span<const std::uint8_t> line);
+Message UpdateProgressReport(int percent);
 
 }  // namespace device

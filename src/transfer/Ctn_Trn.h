@@ -3,7 +3,11 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
+
+#include "device/WholeUnit.h"
 
 #include "model/Module1.h"
 #include "pages/Page.h"
@@ -23,6 +27,9 @@ public:
     void ControlBtn();
     // The whole editor's pause. It handles events, and ends early when the main window closes.
     void WaitTime(int milliseconds);
+    // LOAD, DUMP and UPDATE lock the groups of the page and the page buttons while they run; the
+    // window still handles events, so that it repaints and can be closed.
+    void LockForRun(bool locked);
     // Builds the data file of the image in BufferOut, with the editor version in the service block.
     void FileMake();
     // Takes the data file in BufferIn into the image if every block is in place; else sets
@@ -85,6 +92,19 @@ private:
 
     bool DumpAreaHasRange() const;
     void Tmr_Wait_Action();
+
+    // Ctn_TrnRuns.cpp
+    std::unique_ptr<device::Link> OpenForRun(const QString& question, const std::function<void()>& afterPause = {});
+    device::RunHooks RunHooks();
+    void StartProgress(const QString& status);
+    void ShowProgress(std::int64_t done);
+    void EndRun();
+    std::vector<device::UnitPlace> BuildDumpPlan();
+    void Btn_TransLoad_Action();
+    void Btn_TransDump_Action();
+    void Dcb_Dump1_SelectionChanged();
+    void Dcb_Dump2_SelectionChanged();
+    void Dcb_Dump3_SelectionChanged();
 
     void Btn_TransNew_Action();
     void Btn_TransOpen_Action();

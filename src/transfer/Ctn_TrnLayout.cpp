@@ -51,6 +51,7 @@ void Ctn_Trn::AddDataIn() {
     Btn_TransOpen->Action.Connect(this, &Ctn_Trn::Btn_TransOpen_Action);
     Llb_TransMd6 = Operation(Rr_Trans1, {80, 145, 300, 22}, "Load all data from Korvane.");
     Btn_TransLoad = Button(Rr_Trans1, {440, 145}, "LOAD");
+    Btn_TransLoad->Action.Connect(this, &Ctn_Trn::Btn_TransLoad_Action);
 }
 
 void Ctn_Trn::AddDataOut() {
@@ -66,7 +67,11 @@ void Ctn_Trn::AddDataOut() {
     Dcb_Dump1 = Add<PopupMenu>(Rr_Trans2, {630, 145, 110, 22});
     Dcb_Dump2 = Add<PopupMenu>(Rr_Trans2, {761, 145, 115, 22});
     Dcb_Dump3 = Add<PopupMenu>(Rr_Trans2, {897, 145, 115, 22});
+    Dcb_Dump1->SelectionChanged.Connect(this, &Ctn_Trn::Dcb_Dump1_SelectionChanged);
+    Dcb_Dump2->SelectionChanged.Connect(this, &Ctn_Trn::Dcb_Dump2_SelectionChanged);
+    Dcb_Dump3->SelectionChanged.Connect(this, &Ctn_Trn::Dcb_Dump3_SelectionChanged);
     Btn_TransDump = Button(Rr_Trans2, {1040, 145}, "DUMP");
+    Btn_TransDump->Action.Connect(this, &Ctn_Trn::Btn_TransDump_Action);
 }
 
 void Ctn_Trn::AddFirmwareUpdate() {
