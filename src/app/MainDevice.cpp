@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "device/RecordExchange.h"
+#include "toolkit/InputGuard.h"
 #include "transfer/Ctn_Trn.h"
 
 using namespace Module1;
@@ -23,9 +24,10 @@ bool Main::Transfer(DeviceArea area, std::int64_t index, RecordExchange exchange
     bool succeeded = false;
     if (auto link = CanExchange(area, index) ? Link::Open() : nullptr) {
         Tmr_Connect->SetRunMode(ui::Timer::kOff);
+        const ui::InputGuard guard;
         // Closing the window cuts the pause short but not the exchange, which would leave the unit held.
         Ctn_Trn1->WaitTime(kPauseMs);
-        succeeded = exchange(*link, area, index, ui::ProcessEvents);
+        succeeded = exchange(*link, area, index, ui::KeepAliveInExchange);
         link.reset();
         ResumePoll();
     }
@@ -57,7 +59,7 @@ void Main::RecallPst(std::int64_t preset) {
 void Main::SendAlone(const Message& message) {
     const auto link = HidError == 1 ? nullptr : OpenIfConnected();
     if (!link) return;
-    ui::ProcessEvents();
+    ui::KeepAliveInExchange();
     if (!link->Ask(message)) HidError = 1;
 }
 
@@ -72,6 +74,6 @@ void Main::SendRls() {
 void Main::SendRst() {
     const auto link = OpenIfConnected();
     if (!link) return;
-    ui::ProcessEvents();
+    ui::KeepAliveInExchange();
     link->Send(ResetRequest());
 }

@@ -15,7 +15,9 @@ class Timer;
 class PageServices {
 public:
     // These move one record, or all of a table, and say in the status line how it went. True when
-    // the unit answered every message. Events are handled meanwhile, so take `index` beforehand.
+    // the unit answered every message. The window repaints and timers fire meanwhile, but no user
+    // input is handled, so no page needs a guard of its own; a timer's handler must take `index`
+    // beforehand.
     // A failed read changes nothing; the page titles and the global block land in BufferData.
     virtual bool DeviceRead(DeviceArea area, std::int64_t index) = 0;
     // A switch that was written leaves the unit held: write the page titles next.

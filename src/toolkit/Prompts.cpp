@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include "toolkit/InputGuard.h"
+
 namespace ui {
 namespace {
 
@@ -21,6 +23,7 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
 
 std::optional<QString> ChooseFile(const FileType& type, QFileDialog::AcceptMode mode) {
     // Qt takes the pattern from the brackets at the end of the filter's name.
+    const InputGuard::Lift lift;
     const QString pattern = "(*." + type.extension + ')';
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setNameFilter(type.name.endsWith(pattern) ? type.name : type.name + ' ' + pattern);
@@ -46,6 +49,7 @@ void Prompts::Install(Prompts* prompts) {
 }
 
 MessageResult Prompts::ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons) {
+    const InputGuard::Lift lift;
     QMessageBox box(QtIcon(icon), QString(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::OkCancel) box.addButton(QMessageBox::Cancel);
@@ -61,6 +65,7 @@ std::optional<QString> Prompts::ChooseFileToSave(const FileType& type) {
 }
 
 std::optional<MenuItem> Prompts::ChooseMenuItem(const ContextMenu& menu, const QPoint& onScreen) {
+    const InputGuard::Lift lift;
     QMenu popup(QApplication::activeWindow());
     popup.setStyleSheet(
         "QMenu { background: #202020; border: 1px solid #707070 }"

@@ -1,5 +1,7 @@
 #include "transfer/Ctn_Trn.h"
 
+#include "toolkit/InputGuard.h"
+
 using namespace Module1;
 
 void Ctn_Trn::DisplayInitial() {
@@ -40,7 +42,7 @@ void Ctn_Trn::WaitTime(int milliseconds) {
     TimeOut = 0;
     Tmr_Wait->SetPeriod(milliseconds);
     Tmr_Wait->SetRunMode(ui::Timer::kOneShot);
-    ui::ProcessEventsUntil([this] { return TimeOut == 1 || ForceQuit == 1; });
+    ui::WaitWithoutInput([this] { return TimeOut == 1 || ForceQuit == 1; });
 }
 
 void Ctn_Trn::Tmr_Wait_Action() {

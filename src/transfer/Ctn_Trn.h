@@ -25,7 +25,8 @@ public:
     void FollowConnection(Module1::ConnectState state);
     // Applies the enable flags to the buttons and the dump pop-ups.
     void ControlBtn();
-    // The whole editor's pause. It handles events, and ends early when the main window closes.
+    // The whole editor's pause. It handles events but no user input, and ends early when the main
+    // window closes.
     void WaitTime(int milliseconds);
     // LOAD, DUMP and UPDATE lock the groups of the page and the page buttons while they run; the
     // window still handles events, so that it repaints and can be closed.
