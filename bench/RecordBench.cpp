@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "device/RecordExchange.h"
 #include "support/SimulatedUnit.h"
+#include "toolkit/InputGuard.h"
 #include "toolkit/Timer.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using Exchange = bool (*)(device::Link&, DeviceArea, std::int64_t, const std::function<void()>&);
 
 // The editor's own cost a packet: the working window shown, the unit answering at once, the
-// exchange handling events where a record transfer does.
+// exchange handling events, without user input, where a record transfer does.
 void RecordExchange(benchmark::State& state, Exchange exchange) {
     SimulatedUnit unit;
     unit.keepsLog = false;
@@ -22,7 +23,7 @@ void RecordExchange(benchmark::State& state, Exchange exchange) {
     const int packets = LayoutOf(DeviceArea::Pedals).PacketsPerUnit() * LayoutOf(DeviceArea::Pedals).Units();
     for (auto _ : state) {
         const auto link = device::Link::Open();
-        if (!exchange(*link, DeviceArea::Pedals, 0, ui::ProcessEvents)) state.SkipWithError("no answer");
+        if (!exchange(*link, DeviceArea::Pedals, 0, ui::KeepAliveInExchange)) state.SkipWithError("no answer");
         state.PauseTiming();
         unit.ClearLog();
         state.ResumeTiming();

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <map>
 
 #include "model/Areas.h"
 #include "support/EditorTest.h"
@@ -103,6 +105,7 @@ TEST_F(InputGuard, NoClickOrKeyTakesEffectWhileAnExchangeHandlesEvents) {
         bool write;
         std::size_t afterReports;  // 0: in the pause
         bool eventsFollow = true;  // the exchange handles events again before its end
+        std::map<std::size_t, std::chrono::microseconds> late = {};
     } cases[] = {
         {"in the pause before a read", Presets, false, 0},
         {"in the pause before a write", Songs, true, 0},
@@ -110,6 +113,7 @@ TEST_F(InputGuard, NoClickOrKeyTakesEffectWhileAnExchangeHandlesEvents) {
         {"before a packet of the sixth block of a table read", Pedals, false, 22},
         {"before the unit of a write", Presets, true, 1, false},
         {"before a block of a table write", Devices, true, 6, false},
+        {"in a grace wait", Presets, true, 3, true, {{2, std::chrono::milliseconds(300)}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,11 +122,13 @@ TEST_F(InputGuard, NoClickOrKeyTakesEffectWhileAnExchangeHandlesEvents) {
             unit.Memory(c.area, unitNumber) = Copy(UnitBytes(c.area, unitNumber));
         const auto exchange = [&] { return c.write ? main.DeviceWrite(c.area, 0) : main.DeviceRead(c.area, 0); };
         unit.onReport = {};
+        unit.lateBy = c.late;
         unit.ClearLog();
         ASSERT_TRUE(exchange());
         const WireLog undisturbed = unit.log;
 
         const ByteVector image = ImageSnapshot();
+        unit.lateBy = c.late;
         unit.ClearLog();
         interferences = 0;
         int ticksSeen = 0, paintsSeen = 0;

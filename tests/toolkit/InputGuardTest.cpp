@@ -45,7 +45,7 @@ protected:
     InputGuardTest() {
         recorder->setFocusPolicy(Qt::StrongFocus);
         recorder->setFocus();
-        Fired();
+        Mouse(QTest::MouseMove);
         recorder->seen.clear();
     }
 
@@ -65,6 +65,7 @@ TEST_F(InputGuardTest, DropsTheUsersInputAndLetsTheRestThrough) {
     user::Show(window);
     {
         const ui::InputGuard guard;
+        QTest::mouseMove(window.windowHandle(), {5, 5});
         Mouse(QTest::MouseMove);
         Mouse(QTest::MouseClick);
         Mouse(QTest::MouseDClick);
