@@ -26,12 +26,7 @@ void DefaultPreset(Record preset, int number) {
 
     SetIaStateWord(preset, Press::Normal, 3, 0b101);  // the switches Out.L and In.Buf
 
-    // One chain from IN through the ten loops to OL, with OR under OL.
-    std::ranges::fill(preset.subspan(kRouting, kRoutingSize), RoutingCell::kBlank);
-    const Record chain = preset.subspan(kLane0, RoutingCell::kOutLeft + 1);
-    std::iota(chain.begin(), chain.end(), std::uint8_t{0});
-    preset[kLane1 + chain.size() - 1] = RoutingCell::kOutRight;
-
+    DefaultRouting(preset);
     preset[kXpdl] = kNoPedal;
     preset[kTempo] = 120;
     if (number <= kMidiMax) {
@@ -168,6 +163,15 @@ void DefaultService(Record block) {
 }
 
 }  // namespace
+
+// One chain from IN through the ten loops to OL, with OR under OL.
+void DefaultRouting(std::span<std::uint8_t> preset) {
+    using namespace PresetRecord;
+    std::ranges::fill(preset.subspan(kRouting, kRoutingSize), RoutingCell::kBlank);
+    const Record chain = preset.subspan(kLane0, RoutingCell::kOutLeft + 1);
+    std::iota(chain.begin(), chain.end(), std::uint8_t{0});
+    preset[kLane1 + chain.size() - 1] = RoutingCell::kOutRight;
+}
 
 void DefaultRecord(DeviceArea area, std::int64_t record) {
     const Record bytes = RecordBytes(area, record);

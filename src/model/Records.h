@@ -16,6 +16,7 @@ inline constexpr int kRouting = 40;  // the two lanes and the reserved space aro
 inline constexpr int kRoutingSize = 64;
 inline constexpr int kLane0 = 56;
 inline constexpr int kLane1 = 72;
+inline constexpr int kLaneSize = 16;
 inline constexpr int kXpdl = 104;
 inline constexpr int kTempo = 106;
 inline constexpr int kMidi = 112;
@@ -38,9 +39,14 @@ inline void SetIaStateWord(std::span<std::uint8_t> preset, Press press, int page
 
 }  // namespace PresetRecord
 
+// Loops 1 to 10 have their own number; an item plus kCarryOver is the same item with the carry-over mark.
 namespace RoutingCell {
+inline constexpr std::uint8_t kIn = 0;
+inline constexpr std::uint8_t kLoops = 10;
 inline constexpr std::uint8_t kOutLeft = 11;
 inline constexpr std::uint8_t kOutRight = 12;
+inline constexpr std::uint8_t kCarryOver = 16;
+inline constexpr std::uint8_t kDash = 30;
 inline constexpr std::uint8_t kBlank = 31;
 }  // namespace RoutingCell
 
