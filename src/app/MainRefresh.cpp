@@ -76,8 +76,7 @@ void Main::ChangeSngPis(std::int64_t slotRow) {
 }
 
 void Main::ChangePstOdr() {
-    Ctn_Pst1->LoopRow = 0;
-    Ctn_Pst1->LoopClm = 1;
+    Ctn_Pst1->ReloadRouting();
 }
 
 void Main::ChangeDev() {

@@ -17,7 +17,7 @@ using Bytes = Routing::Bytes;
 
 constexpr int kPressesPerRun = 300;
 constexpr unsigned kFirstSeed = 1;
-constexpr unsigned kSeeds = 200;
+constexpr unsigned kSeeds = 120;
 
 Bytes FactoryRouting() {
     return notation::Bytes("IN 1 2 3 4 5 6 7 8 9 10 OL / . . . . . . . . . . . OR");

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/Routing.h"
 #include "pages/CopyCommand.h"
 #include "pages/DragBinding.h"
 #include "pages/Page.h"
@@ -39,8 +40,20 @@ public:
     void FillMidiDcb();
     void PartMidiLbx(std::int64_t row);
 
-    // Ctn_PstRouting.cpp: what every showing of a preset runs on the routing.
+    // Ctn_PstRouting.cpp: what every showing of a preset runs on the routing; it stores the
+    // routing of record RowPst in normal form.
     void ReloadRouting();
+    void LoadPresetOrder();
+    void DisplayLoopOrder();
+    void CheckMoveBtn();
+    void OrderMouseClick(int lane, int column);
+    void Btn_PstRtLeft_Action();
+    void Btn_PstRtRight_Action();
+    void Btn_PstRtUp_Action();
+    void Btn_PstRtDown_Action();
+    void Btn_PstRtSplit_Action();
+    void Btn_PstRtCarry_Action();
+    void Btn_PstRtDefault_Action();
 
     std::int64_t RowPst = 0;
     std::int64_t PstDisplaying = 0;
@@ -49,8 +62,8 @@ public:
     std::int64_t NrPgOnPst = 0;
     std::array<std::int64_t, 13> PressCanSw{};
     std::int64_t RowMidi = 0;
-    std::int64_t LoopRow = 0;
-    std::int64_t LoopClm = 0;
+    // The shown preset's routing with its selection (LoopRow, LoopClm) and button flags.
+    Routing RoutingOrder;
     std::int64_t DragPstIng = 0;
     std::int64_t DragPstRow = 0;
     std::int64_t DropPstRow = 0;
@@ -124,6 +137,13 @@ private:
     void ActRead();
     void MovePreset(std::int64_t from, std::int64_t to);
     void CopyPreset(std::int64_t source, std::int64_t target, std::int64_t part);
+
+    // Ctn_PstRouting.cpp
+    void ConnectRoutingHandlers();
+    void PressRouting(Routing::Button button);
+    void StoreRouting();
+    void PaintRouting();
+    void EnableRoutingButtons();
 
     // Ctn_PstIa.cpp
     void Btn_PstPgDw_Action();

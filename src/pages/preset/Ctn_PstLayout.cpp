@@ -181,4 +181,6 @@ void Ctn_Pst::ConnectHandlers() {
     Btn_PstPgUp->Action.Connect(this, &Ctn_Pst::Btn_PstPgUp_Action);
     BindHelp(Btn_PstPgUp, main_, "Click to increase page number.");
     Cbx_PstHldSw->Action.Connect(this, &Ctn_Pst::FillComb);
+
+    ConnectRoutingHandlers();
 }
