@@ -210,9 +210,9 @@ TEST_F(GlobalPage, OperationModeLimitsTheSongCountAndSlotsReachTheSongsPage) {
 TEST_F(GlobalPage, TheRoutingSettingsRedrawTheRoutingEditor) {
     for (int row = 0; row < 10; ++row) {
         SCOPED_TRACE(row);
-        main.Ctn_Pst1->LoopClm = 7;
+        main.Ctn_Pst1->RoutingOrder.LoopClm = 7;
         Choose(page.Lbx_GlbAud, row, page.Dcb_GlbAud, 1);
-        EXPECT_EQ(main.Ctn_Pst1->LoopClm, row >= 2 && row <= 5 ? 1 : 7);
+        EXPECT_EQ(main.Ctn_Pst1->RoutingOrder.LoopClm, row >= 2 && row <= 5 ? 1 : 7);
     }
 }
 
@@ -335,7 +335,7 @@ TEST_F(GlobalExchange, AGroupReadReplacesOnlyThatGroup) {
     theirs[32] = 1;
     theirs[35] = 200;
     const ByteVector before = Copy(DataGlb);
-    main.Ctn_Pst1->LoopClm = 7;
+    main.Ctn_Pst1->RoutingOrder.LoopClm = 7;
     // The page knows its items in any letter case.
     page.Lbx_GlbAud->ContextualMenuAction(ui::MenuItem{"read audio FROM korvane", {}});
 
@@ -344,7 +344,7 @@ TEST_F(GlobalExchange, AGroupReadReplacesOnlyThatGroup) {
     EXPECT_EQ(Copy(DataGlb), expected);
     EXPECT_EQ(unit.log, (kHold + WireLog{"F2 0E 08 00 00 F7", "read 100"} + kRelease + WireLog{"close"}));
     EXPECT_EQ(Status(), "Reading completed.");
-    EXPECT_EQ(main.Ctn_Pst1->LoopClm, 1);
+    EXPECT_EQ(main.Ctn_Pst1->RoutingOrder.LoopClm, 1);
     EXPECT_EQ(page.GlbDisplaying, 0);
 
     // The unit's bytes are taken as they come, the song count of a setlist mode included.
