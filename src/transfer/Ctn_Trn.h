@@ -107,6 +107,13 @@ private:
     void Dcb_Dump2_SelectionChanged();
     void Dcb_Dump3_SelectionChanged();
 
+    // Ctn_TrnFirmware.cpp
+    void Btn_TransOpenF_Action();
+    void OpenFirmwareFile(const QString& path);
+    void Btn_TransUpdate_Action();
+    void EndUpdateDisconnected(const QString& status);
+    void EndUpdateRun();
+
     void Btn_TransNew_Action();
     void Btn_TransOpen_Action();
     void Btn_TransSave_Action();

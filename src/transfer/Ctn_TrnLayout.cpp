@@ -79,8 +79,10 @@ void Ctn_Trn::AddFirmwareUpdate() {
     Rr_Trans3 = Frame(this, {10, 275, 550, 130});
     Llb_TransMd2 = Operation(Rr_Trans3, {80, 305, 300, 20}, "Open the new firmware file.");
     Btn_TransOpenF = Button(Rr_Trans3, {440, 305}, "OPEN");
+    Btn_TransOpenF->Action.Connect(this, &Ctn_Trn::Btn_TransOpenF_Action);
     Llb_TransMd3 = Operation(Rr_Trans3, {80, 350, 300, 20}, "Start updating.");
     Btn_TransUpdate = Button(Rr_Trans3, {440, 350}, "UPDATE");
+    Btn_TransUpdate->Action.Connect(this, &Ctn_Trn::Btn_TransUpdate_Action);
 }
 
 void Ctn_Trn::AddAdministrator() {

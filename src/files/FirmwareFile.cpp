@@ -1,0 +1,61 @@
+#include "files/FirmwareFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace files {
+namespace {
+
+constexpr std::uint8_t kLineEnd = 0xF7;
+
+bool IsEndLine(std::span<const std::uint8_t> line) {
+    return line.size() > 10 && line[8] == '0' && line[9] == '1';
+}
+
+FirmwareVerdict Refused(std::int64_t lastLine, const QString& why) {
+    return {lastLine, "Not a firmware file: " + why};
+}
+
+}  // namespace
+
+FirmwareVerdict CutFirmware(std::span<const std::uint8_t> bytes, std::span<Module1::Bytes<kFirmwareLineSize>> rows,
+                            std::span<std::int64_t> lastColumns,
+                            const std::function<void(std::int64_t lines)>& lineDone) {
+    std::int64_t lines = 0;
+    const auto most = std::min<std::int64_t>({kFirmwareLinesRead, std::ssize(rows), std::ssize(lastColumns)});
+    while (!bytes.empty() && lines < most) {
+        const auto end = std::ranges::find(bytes, kLineEnd);
+        if (end == bytes.end()) break;
+        const auto line = bytes.first(static_cast<std::size_t>(end - bytes.begin()) + 1);
+        if (line.size() > kFirmwareLineSize) {
+            return Refused(-1, QString("line %1 has more than %2 bytes.").arg(lines + 1).arg(kFirmwareLineSize));
+        }
+        Module1::Bytes<kFirmwareLineSize>& row = rows[lines];
+        row.fill(0);
+        std::ranges::copy(line, row.begin());
+        lastColumns[lines] = std::ssize(line) - 1;
+        ++lines;
+        bytes = bytes.subspan(line.size());
+        if (IsEndLine(line)) break;
+        if (lineDone) lineDone(lines);
+    }
+    if (lines == 0) return Refused(-1, "it has no line: no byte F7 ends one.");
+    if (lines == 1) return Refused(0, "it has only one line.");
+    if (lines >= kFirmwareLinesRead) return Refused(lines - 1, "it has more than 17999 lines.");
+    return {lines - 1, std::nullopt};
+}
+
+std::variant<std::vector<std::uint8_t>, QString> ReadFirmwareFile(const QString& path) {
+    // A pipe or a device would have the window wait for bytes that may never come.
+    if (!QFileInfo(path).isFile()) return QString("it is not a regular file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kFirmwareFileMost));
+    const qint64 read = file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes));
+    if (read < 0) return file.errorString();
+    bytes.resize(static_cast<std::size_t>(read));
+    return bytes;
+}
+
+}  // namespace files
