@@ -23,14 +23,6 @@ Bytes FactoryRouting() {
     return notation::Bytes("IN 1 2 3 4 5 6 7 8 9 10 OL / . . . . . . . . . . . OR");
 }
 
-// How many times each item stands in the record, an item and the item with the mark as one.
-std::array<int, 16> Items(const Bytes& record) {
-    std::array<int, 16> count{};
-    for (const int code : record)
-        if (code < 30) ++count[code % 16];
-    return count;
-}
-
 // Why the record is not in the form that the editor leaves it in, or empty.
 std::string NotNormal(const Bytes& record) {
     const auto lanes = notation::FromBytes(record);
@@ -145,7 +137,7 @@ private:
     }
 
     void Check(const Bytes& before) {
-        EXPECT_EQ(Items(record_), Items(before))
+        EXPECT_EQ(notation::ItemCounts(record_), notation::ItemCounts(before))
             << Log() << "\nfrom " << notation::Text(before) << "\nto   " << notation::Text(record_);
         for (const int column0 : {0, 16})
             EXPECT_TRUE(before[column0] != 0 || record_[column0] == 0) << Log() << ": IN left column 0";

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -106,6 +108,14 @@ inline Routing::Lanes FromBytes(const Routing::Bytes& bytes) {
 
 inline std::string Text(const Routing::Bytes& bytes) {
     return Text(FromBytes(bytes));
+}
+
+// How many times each item stands in the lanes, an item and the item with the mark as one.
+inline std::array<int, 16> ItemCounts(std::span<const std::uint8_t> lanes) {
+    std::array<int, 16> count{};
+    for (const int code : lanes)
+        if (code < 30) ++count[code % 16];
+    return count;
 }
 
 }  // namespace notation
