@@ -372,3 +372,44 @@ TEST_F(TablesExchange, AUnitThatFallsSilentChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Row `row` of the preset page's MIDI list, all columns.
+QString PresetMidiRow(Main& main, int row) {
+    QStringList cells;
+    for (int column = 0; column < 5; ++column) cells << main.Ctn_Pst1->Lbx_PstMidi->CellText(row, column);
+    return cells.join('|');
+}
+
+TEST_F(TablesPage, TitlesAndOffsetsReachThePresetPage) {
+    auto preset = std::span(DataPst[0]);
+    preset[112 + 4] = 6;  // message 2: SysEx record 1
+    preset[112 + 6] = 1;
+    preset[104] = 7;
+    main.Ctn_Pst1->DisplayInitial(0);
+    EXPECT_THAT(PresetMidiRow(main, 0).toStdString(), testing::HasSubstr("(001)"));
+
+    user::Choose(page.Dcb_SltDev3, 0);  // device 1 counts its programs from 0
+    EXPECT_THAT(PresetMidiRow(main, 0).toStdString(), testing::HasSubstr("(000)"));
+
+    user::Click(page.Txf_SltDevTtl);
+    page.Txf_SltDevTtl->selectAll();
+    user::Type("Amp");
+    EXPECT_THAT(PresetMidiRow(main, 0).toStdString(), testing::HasSubstr("(Amp)"));
+
+    user::Click(page.Txf_SltSysTtl);
+    page.Txf_SltSysTtl->selectAll();
+    user::Type("Tuner");
+    EXPECT_THAT(PresetMidiRow(main, 1).toStdString(), testing::HasSubstr("Tuner"));
+
+    user::ClickCell(page.Lbx_SltXpdl, 7);
+    user::Click(page.Txf_SltXpdlTtl);
+    page.Txf_SltXpdlTtl->selectAll();
+    user::Type("Volume");
+    EXPECT_EQ(main.Ctn_Pst1->Dcb_PstXpdl->RowText(7), "Volume");
+    EXPECT_EQ(main.Ctn_Pst1->Dcb_PstXpdl->SelectedIndex(), 7);
+    EXPECT_EQ(preset[104], 7);
+}
+
+}  // namespace
