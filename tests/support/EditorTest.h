@@ -36,6 +36,14 @@ protected:
         return captions.join(' ');
     }
 
+    // Right-clicks the list and chooses the item named `answer`, if any; the items that it offered.
+    QStringList ChooseFromMenu(ui::ListBox* list, const QString& answer = {}) {
+        prompts.menus.clear();
+        if (!answer.isEmpty()) prompts.menuAnswers.push_back(answer);
+        user::RightClickRow(list, 0);
+        return prompts.menus.empty() ? QStringList() : prompts.menus.back();
+    }
+
     SimulatedUnit unit;
     ScriptedPrompts prompts;
     Main main;

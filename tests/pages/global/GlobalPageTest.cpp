@@ -300,14 +300,6 @@ protected:
         page.DisplayInitial();
         unit.ClearLog();
     }
-
-    // Asks for the list's menu and chooses an item by its text.
-    QStringList Menu(ui::ListBox* list, const QString& answer = {}) {
-        prompts.menus.clear();
-        if (!answer.isEmpty()) prompts.menuAnswers.push_back(answer);
-        user::RightClickRow(list, 0);
-        return prompts.menus.empty() ? QStringList() : prompts.menus.back();
-    }
 };
 
 const WireLog kHold = {"open", "F1 0A F7", "read 200"};
@@ -319,12 +311,12 @@ WireLog operator+(WireLog first, const WireLog& second) {
 }
 
 TEST_F(GlobalExchange, TheMenusOfferReadAndWriteOnlyWhileTheUnitCanTakeThem) {
-    EXPECT_THAT(Menu(page.Lbx_GlbMidi), ElementsAre("Read MIDI from Korvane", "Write MIDI to Korvane"));
-    EXPECT_THAT(Menu(page.Lbx_GlbAud), ElementsAre("Read AUDIO from Korvane", "Write AUDIO to Korvane"));
-    EXPECT_THAT(Menu(page.Lbx_GlbOth), ElementsAre("Read OTHERS from Korvane", "Write OTHERS to Korvane"));
+    EXPECT_THAT(ChooseFromMenu(page.Lbx_GlbMidi), ElementsAre("Read MIDI from Korvane", "Write MIDI to Korvane"));
+    EXPECT_THAT(ChooseFromMenu(page.Lbx_GlbAud), ElementsAre("Read AUDIO from Korvane", "Write AUDIO to Korvane"));
+    EXPECT_THAT(ChooseFromMenu(page.Lbx_GlbOth), ElementsAre("Read OTHERS from Korvane", "Write OTHERS to Korvane"));
     for (auto state : {kNoUnit, kUpdateMode}) {
         ConnectDevice = state;
-        EXPECT_THAT(Menu(page.Lbx_GlbMidi), IsEmpty());
+        EXPECT_THAT(ChooseFromMenu(page.Lbx_GlbMidi), IsEmpty());
     }
     EXPECT_THAT(unit.log, IsEmpty());
 }
@@ -348,7 +340,7 @@ TEST_F(GlobalExchange, AGroupReadReplacesOnlyThatGroup) {
     EXPECT_EQ(page.GlbDisplaying, 0);
 
     // The unit's bytes are taken as they come, the song count of a setlist mode included.
-    Menu(page.Lbx_GlbOth, "Read OTHERS from Korvane");
+    ChooseFromMenu(page.Lbx_GlbOth, "Read OTHERS from Korvane");
     EXPECT_EQ(DataGlb[35], 200);
     EXPECT_EQ(page.RowOth, 0);
     EXPECT_EQ(main.Ctn_Ss1->Lbx_SsPstInSng->RowCount(), std::min<int>(theirs[34], 10));
@@ -359,7 +351,7 @@ TEST_F(GlobalExchange, AGroupWriteSendsTheUnitsBlockWithTheGroupPutIn) {
     const ByteVector ours = Copy(DataGlb);
     const ByteVector image = ImageSnapshot();
     main.Lbl_Status->setText("before");
-    Menu(page.Lbx_GlbMidi, "Write MIDI to Korvane");
+    ChooseFromMenu(page.Lbx_GlbMidi, "Write MIDI to Korvane");
 
     ByteVector sent = theirs;
     std::copy(ours.begin(), ours.begin() + 16, sent.begin());
@@ -376,7 +368,7 @@ TEST_F(GlobalExchange, AFailedExchangeChangesNothingAndSaysSo) {
     const ByteVector image = ImageSnapshot();
     page.RowAud = 4;
     unit.silentFrom = 1;
-    Menu(page.Lbx_GlbAud, "Read AUDIO from Korvane");
+    ChooseFromMenu(page.Lbx_GlbAud, "Read AUDIO from Korvane");
     EXPECT_EQ(ImageSnapshot(), image);
     EXPECT_EQ(page.RowAud, 4);
     EXPECT_EQ(Status(), "Reading failed.");
@@ -384,7 +376,7 @@ TEST_F(GlobalExchange, AFailedExchangeChangesNothingAndSaysSo) {
 
     unit.ClearLog();
     unit.silentFrom = 1;
-    Menu(page.Lbx_GlbAud, "Write AUDIO to Korvane");
+    ChooseFromMenu(page.Lbx_GlbAud, "Write AUDIO to Korvane");
     EXPECT_EQ(ImageSnapshot(), image);
     EXPECT_EQ(unit.Memory(DeviceArea::Global, 0), theirs);
     EXPECT_EQ(Status(), "Writing failed.");

@@ -284,13 +284,6 @@ protected:
         Poll();
         unit.ClearLog();
     }
-
-    QStringList Menu(ui::ListBox* list, const QString& answer = {}) {
-        prompts.menus.clear();
-        if (!answer.isEmpty()) prompts.menuAnswers.push_back(answer);
-        user::RightClickRow(list, 0);
-        return prompts.menus.empty() ? QStringList() : prompts.menus.back();
-    }
 };
 
 WireLog operator+(WireLog first, const WireLog& second) {
@@ -299,12 +292,12 @@ WireLog operator+(WireLog first, const WireLog& second) {
 }
 
 TEST_F(TablesExchange, EachTableOffersItsReadAndWriteWhileTheUnitCanTakeThem) {
-    EXPECT_THAT(Menu(page.Lbx_SltDev), ElementsAre("Read DEVICE from Korvane", "Write DEVICE to Korvane"));
-    EXPECT_THAT(Menu(page.Lbx_SltXpdl), ElementsAre("Read XPDL from Korvane", "Write XPDL to Korvane"));
-    EXPECT_THAT(Menu(page.Lbx_SltSys), ElementsAre("Read MIDI SYSEX from Korvane", "Write MIDI SYSEX to Korvane"));
+    EXPECT_THAT(ChooseFromMenu(page.Lbx_SltDev), ElementsAre("Read DEVICE from Korvane", "Write DEVICE to Korvane"));
+    EXPECT_THAT(ChooseFromMenu(page.Lbx_SltXpdl), ElementsAre("Read XPDL from Korvane", "Write XPDL to Korvane"));
+    EXPECT_THAT(ChooseFromMenu(page.Lbx_SltSys), ElementsAre("Read MIDI SYSEX from Korvane", "Write MIDI SYSEX to Korvane"));
     for (auto state : {kNoUnit, kUpdateMode}) {
         ConnectDevice = state;
-        EXPECT_THAT(Menu(page.Lbx_SltSys), IsEmpty());
+        EXPECT_THAT(ChooseFromMenu(page.Lbx_SltSys), IsEmpty());
     }
     // Exactly: another case is another item here.
     ConnectDevice = kConnected;
@@ -315,7 +308,7 @@ TEST_F(TablesExchange, EachTableOffersItsReadAndWriteWhileTheUnitCanTakeThem) {
 TEST_F(TablesExchange, AReadBringsTheWholeTableAndShowsItsFirstRecord) {
     user::ClickCell(page.Lbx_SltDev, 5);
     main.Ctn_Glb1->RowMidi = 2;
-    Menu(page.Lbx_SltDev, "Read DEVICE from Korvane");
+    ChooseFromMenu(page.Lbx_SltDev, "Read DEVICE from Korvane");
     WireLog log = {"open", "F1 0A F7", "read 200"};
     for (int block = 0; block < 2; ++block) {
         log = log + WireLog{"F2 0E 05 00 0" + std::to_string(block) + " F7", "read 100"};
@@ -339,7 +332,7 @@ TEST_F(TablesExchange, AWriteSendsEveryBlockAndChangesNothing) {
     user::ClickCell(page.Lbx_SltXpdl, 30);
     const ByteVector image = ImageSnapshot();
     unit.ClearLog();
-    Menu(page.Lbx_SltXpdl, "Write XPDL to Korvane");
+    ChooseFromMenu(page.Lbx_SltXpdl, "Write XPDL to Korvane");
     for (int block = 0; block < 8; ++block) {
         EXPECT_EQ(unit.Memory(DeviceArea::Pedals, block), Copy(DataXpdl[block])) << block;
     }
@@ -359,12 +352,12 @@ TEST_F(TablesExchange, AUnitThatFallsSilentChangesNothing) {
         const ByteVector image = ImageSnapshot();
         unit.ClearLog();
         unit.silentFrom = silentFrom;
-        Menu(page.Lbx_SltSys, "Read MIDI SYSEX from Korvane");
+        ChooseFromMenu(page.Lbx_SltSys, "Read MIDI SYSEX from Korvane");
         EXPECT_EQ(ImageSnapshot(), image);
         EXPECT_EQ(page.RowSys, 7);
         EXPECT_EQ(Status(), "Reading failed.");
         unit.ClearLog();
-        Menu(page.Lbx_SltSys, "Write MIDI SYSEX to Korvane");
+        ChooseFromMenu(page.Lbx_SltSys, "Write MIDI SYSEX to Korvane");
         EXPECT_EQ(Status(), "Writing failed.");
         EXPECT_EQ(page.SltDisplaying, 0);
         unit.silentFrom.reset();
