@@ -69,7 +69,7 @@ TEST_F(SwitchRecord, AWriteSendsTheSwitchAndOnlyTheShownPagesTitle) {
     EXPECT_EQ(Status(), "Writing completed.");
     EXPECT_EQ(unit.Memory(Switches, 21), Copy(DataSw[21]));
     EXPECT_EQ(unit.Memory(PageTitles, 0), sentTitles);
-    EXPECT_EQ(Image(), image);
+    EXPECT_TRUE(Image() == image);
     EXPECT_EQ(TtlPg[2], "P3");
     EXPECT_TRUE(Polling());
 }
@@ -106,7 +106,7 @@ TEST_F(SwitchRecord, EachLostAnswerOfAWriteEndsItAsAFailure) {
         unit.answerTo = {{lost, {}}};
         Command("Write to Korvane");
         EXPECT_EQ(Status(), "Writing failed.");
-        EXPECT_EQ(Image(), image);
+        EXPECT_TRUE(Image() == image);
         const bool titlesReadFailed = lost <= 5, switchWriteFailed = lost >= 6 && lost <= 9;
         const auto titleWrite = std::ranges::find(unit.log, "F3 0E 04 00 00 F7");
         EXPECT_EQ(titleWrite != unit.log.end(), lost >= 11);
@@ -178,7 +178,7 @@ TEST_F(SwitchRecord, DefaultResetsTheClickedSwitchToItsFactoryContent) {
     EXPECT_EQ(DataSw[26], factory);
     EXPECT_EQ(std::string(DataSw[26].begin() + 112, DataSw[26].end()), "Tap             ");
     DataSw[26] = before[26];
-    EXPECT_EQ(Image(), image);
+    EXPECT_TRUE(Image() == image);
     DataSw[26] = factory;
     EXPECT_EQ(sw.Txf_SwSw07->text(), "Tap");
     EXPECT_EQ(TtlSw[2][6], "Tap");
@@ -216,7 +216,7 @@ TEST_F(SwitchRecord, ACopyMovesTheWholeRecordAndItsTitle) {
             EXPECT_EQ(sw.SelTxf_SwSw[c.target % 10]->text(), sourceText);
         }
         DataSw[c.target] = before[c.target];
-        EXPECT_EQ(Image(), image);
+        EXPECT_TRUE(Image() == image);
         DataSw[c.target] = before[21];
         EXPECT_EQ(sw.AddSw, 21);
         EXPECT_EQ(sw.Tmr_CopySw->RunMode(), ui::Timer::kOff);
@@ -230,7 +230,7 @@ TEST_F(SwitchRecord, ACancelledCopyChangesNothing) {
     user::OnNextDialog([](QWidget* dialog) { static_cast<WindowCopy*>(dialog)->Btn_Cancel->click(); });
     Command("Copy to");
     ui::ProcessEventsUntil([&] { return sw.Tmr_CopySw->RunMode() == ui::Timer::kOff; });
-    EXPECT_EQ(Image(), image);
+    EXPECT_TRUE(Image() == image);
     EXPECT_EQ(Status(), "before");
     EXPECT_EQ(CopyDone, kCopyPending);
 }

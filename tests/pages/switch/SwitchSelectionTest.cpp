@@ -88,7 +88,7 @@ TEST_F(SwitchSelection, ANewEditOrALoadBringsBackTheStartStateWithoutTouchingThe
         ui::TextField* const focused = sw.Txf_SwSw05;
         fromFile ? main.DisplayLoad() : main.DisplayNew();
         if (fromFile) {
-            EXPECT_EQ(Image(), image);
+            EXPECT_TRUE(Image() == image);
         }
         EXPECT_EQ(Focused(), focused);
         ExpectStartState();
@@ -117,7 +117,7 @@ TEST_F(SwitchSelection, APressOnASymbolOrATitleFieldSelectsThatSwitchWithItsNorm
     EXPECT_EQ(sw.AddSw, 28);
     user::Click(sw.TxF_SwPgTtl);
     EXPECT_EQ(sw.AddSw, 28);
-    EXPECT_EQ(Image(), image);
+    EXPECT_TRUE(Image() == image);
 }
 
 TEST_F(SwitchSelection, PageButtonsStopAtTheEndsAndPutTheKeyboardIntoTheFirstField) {
@@ -172,7 +172,7 @@ TEST_F(SwitchSelection, TitlesLandInTheirSixteenBytesOnly) {
     EXPECT_EQ(text(TitleOf(DeviceArea::PageTitles, 7)), "0123456789abcdef");
     std::ranges::copy(switchTitle, TitleOf(DeviceArea::Switches, 72).begin());
     std::ranges::copy(pageTitle, TitleOf(DeviceArea::PageTitles, 7).begin());
-    EXPECT_EQ(Image(), image);
+    EXPECT_TRUE(Image() == image);
 }
 
 }  // namespace
