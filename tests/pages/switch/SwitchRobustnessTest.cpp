@@ -1,0 +1,140 @@
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QTest>
+
+#include "pages/switch/SwitchPage.h"
+
+namespace {
+
+using namespace Module1;
+
+class SwitchRobustness : public SwitchPage {
+protected:
+    // Every switch of every page, both actions, every audio and MIDI row.
+    void ShowEverything() {
+        for (int page = 0; page < 8; ++page) {
+            for (int slot = 0; slot < 9; ++slot) {
+                user::Click(sw.SelOvl_SwSw[slot]);
+                for (const int press : {0, 1}) {
+                    if (press == 1) user::Choose(sw.Dcb_SwProp1, 1);
+                    for (int row = 0; row < 8; ++row) {
+                        sw.Lbx_SwAud->SetSelectedRow(row);
+                        sw.Lbx_SwMidi->SetSelectedRow(row);
+                    }
+                }
+            }
+            user::Click(sw.Btn_SwPgUp);
+        }
+    }
+
+    // Showing changes no byte but a hold action's colour, cleared while its normal action has one.
+    static auto ShownForm(Module1::ByteRows<90, 128> switches) {
+        for (int record = 0; record < 80; ++record) {
+            const std::uint8_t holdType = switches[record][56];
+            if (record % 10 < 9 && holdType > 0 && holdType < 14 && switches[record][3] != 0) switches[record][59] = 0;
+        }
+        return switches;
+    }
+
+    // A choice in every pop-up that offers one, on the shown action.
+    void ChooseInEveryPopup() {
+        for (ui::PopupMenu* const popup : sw.SelDcb_SwProp) {
+            if (popup != sw.Dcb_SwProp2 && popup->isEnabled() && popup->RowCount() > 1) {
+                user::Choose(popup, popup->SelectedIndex() == 1 ? 0 : 1);
+            }
+        }
+        for (ui::PopupMenu* const popup : sw.SelDcb_SwAud) {
+            if (popup->isEnabled()) user::Choose(popup, popup->SelectedIndex() == 1 ? 0 : 1);
+        }
+        for (int menu = 4; menu >= 0; --menu) {
+            ui::PopupMenu* const popup = sw.SelDcb_SwMidi[menu];
+            if (popup->isEnabled()) user::Choose(popup, popup->SelectedIndex() == 1 ? 0 : 1);
+        }
+    }
+};
+
+TEST_F(SwitchRobustness, AnyBytesAreShownAsTheyAreAndEveryPopupStillChooses) {
+    for (const bool noise : {false, true}) {
+        SCOPED_TRACE(noise ? "noise" : "all 0xFF");
+        noise ? ScrambleImage() : FillImage(0xFF);
+        main.DisplayLoad();
+        const auto switches = DataSw;
+        ShowEverything();
+        EXPECT_TRUE(DataSw == ShownForm(switches));
+        DataSw = switches;
+
+        if (!noise) {
+            user::Click(sw.Ovl_SwSw01);
+            EXPECT_EQ(sw.Dcb_SwProp2->SelectedIndex(), -1);
+            EXPECT_EQ(Captions(sw.SelLbl_SwProp).join(','), "Press,Type,Null,Null,Null,Null");
+            EXPECT_FALSE(sw.Lbx_SwAud->isEnabled());
+            EXPECT_EQ(Row(sw.Lbx_SwMidi, 0), QStringList({"Msg (255)", "", "", "On.Time (255ms)", ""}));
+            EXPECT_EQ(sw.Dcb_SwMidi1->SelectedIndex(), -1);
+            EXPECT_EQ(sw.Lbl_SwMidi4->text(), "On.Time");
+            EXPECT_EQ(sw.Dcb_SwMidi4->SelectedIndex(), -1);
+        }
+        for (int slot = 0; slot < 9; ++slot) {
+            user::Click(sw.SelOvl_SwSw[slot]);
+            ChooseInEveryPopup();
+            user::Choose(sw.Dcb_SwProp1, 1);
+            ChooseInEveryPopup();
+        }
+        EXPECT_EQ(sw.SwDisplaying, 0);
+    }
+}
+
+TEST_F(SwitchRobustness, TheKeyboardStaysWithTheTitle) {
+    Record(21)[0] = 2;
+    main.DisplayLoad();
+    user::Click(sw.Btn_SwPgUp);
+    user::Click(sw.Btn_SwPgUp);
+    user::Click(sw.Txf_SwSw02);
+    sw.Txf_SwSw02->selectAll();
+    user::Type("A");
+    const auto typeList = sw.Dcb_SwProp2->findChild<QComboBox*>()->view();
+
+    // Escape.
+    user::Click(sw.Dcb_SwProp2);
+    ASSERT_TRUE(typeList->isVisible());
+    QTest::keyClick(typeList, Qt::Key_Escape);
+    user::Type("n");
+    // A mouse choice.
+    user::Click(sw.Dcb_SwProp3);
+    user::ClickRowOfOpenList(sw.Dcb_SwProp3, 2);
+    user::Type("t");
+    // The lists.
+    user::ClickCell(sw.Lbx_SwAud, 3, 1);
+    user::Type("o");
+    user::ClickCell(sw.Lbx_SwMidi, 4, 1);
+    user::Type("n");
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home}) user::PressKey(key);
+    user::Type("!");
+
+    EXPECT_EQ(sw.Txf_SwSw02->text(), "!Anton");
+    EXPECT_EQ(TtlSw[2][1], "!Anton");
+    EXPECT_EQ(Record(21)[0], 2);
+    EXPECT_EQ(Record(21)[3], 2);
+    EXPECT_EQ(sw.Dcb_SwProp2->SelectedText(), "IA");
+    EXPECT_EQ(sw.RowAud, 3);
+    EXPECT_EQ(sw.RowMidi, 4);
+    EXPECT_EQ(Focused(), sw.Txf_SwSw02);
+}
+
+TEST_F(SwitchRobustness, HelpSentences) {
+    const std::pair<QWidget*, const char*> cases[] = {
+        {sw.Ovl_SwSw05, "Click to selelct a switch."},
+        {sw.Txf_SwSw09, "Enter the title of this switch. Up to 16 characters."},
+        {sw.TxF_SwPgTtl, "Enter the title of the current page. Up to 16 characters."},
+        {sw.Btn_SwPgDw, "Click to decrease page number."},
+        {sw.Btn_SwPgUp, "Click to increase page number."},
+        {sw.Lbx_SwMidi, "Click to set MIDI for this switch."},
+    };
+    for (const auto& [control, sentence] : cases) {
+        user::MoveOver(control);
+        EXPECT_EQ(main.Lbl_Help->text(), sentence);
+        user::MoveOver(sw.Lbl_SwBg2);
+        EXPECT_EQ(main.Lbl_Help->text(), "");
+    }
+}
+
+}  // namespace
