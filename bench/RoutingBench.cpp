@@ -1,7 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "app/AllPages.h"
+#include "app/Main.h"
+#include "model/Module1.h"
+#include "model/Records.h"
 #include "model/Routing.h"
 #include "support/RoutingNotation.h"
+#include "toolkit/Timer.h"
 
 namespace {
 
@@ -10,7 +15,8 @@ constexpr Routing::Shown kThreeLoopsHidden{true, false, false, false};
 // The rules alone, without a window: each iteration presses on a fresh copy.
 void RoutingRulesLeftExchange(benchmark::State& state) {
     Routing prepared;
-    prepared.Reload(notation::Bytes("IN 1 2 3 4 5 6 7 8 9 10 OL / . . . . . . . . . . . OR"), {true, true, true, true});
+    prepared.Reload(notation::Bytes("IN 1 2 3 4 5 6 7 8 9 10 OL / . . . . . . . . . . . OR"),
+                    {true, true, true, true});
     prepared.OrderMouseClick(0, 5);
     for (auto _ : state) {
         Routing routing = prepared;
@@ -39,5 +45,57 @@ void RoutingRulesReload(benchmark::State& state) {
     }
 }
 BENCHMARK(RoutingRulesReload)->Unit(benchmark::kMicrosecond);
+
+// The preset page shown, as after start-up, with loops 6, 8 and 10 left out and OR shown.
+class ShownPresetPage {
+public:
+    ShownPresetPage() {
+        while (window.Tmr_Open->RunMode() != ui::Timer::kOff) window.Tmr_Open_Action();
+        window.show();
+        ui::ProcessEvents();
+        Module1::DataGlb[GlobalBlock::kOutRightShown] = 1;
+    }
+
+    // Until the frame has painted all 46 canvases.
+    void Painted() { page.Rr_Rout->repaint(); }
+
+    Main window;
+    Ctn_Pst& page = *window.Ctn_Pst1;
+};
+
+// Each iteration presses on the same routing; putting it back is not timed.
+void RoutingPress(benchmark::State& state, const char* lanes, int lane, int column,
+                  void (Ctn_Pst::*handler)()) {
+    ShownPresetPage shown;
+    std::ranges::copy(notation::Bytes(lanes), Module1::DataPst[0].begin() + PresetRecord::kLane0);
+    shown.page.ReloadRouting();
+    shown.page.OrderMouseClick(lane, column);
+    const Routing before = shown.page.RoutingOrder;
+    shown.Painted();
+    for (auto _ : state) {
+        (shown.page.*handler)();
+        shown.Painted();
+        state.PauseTiming();
+        shown.page.RoutingOrder = before;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(RoutingPress, LeftExchange, "IN 1 2 3 4 5 6 7 8 9 10 OL / . . . . . . . . . . . OR", 0, 5,
+                  &Ctn_Pst::Btn_PstRtLeft_Action)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RoutingPress, UpWithThreeLoopsHidden, "IN 1 2 3 4 5 6 7 OL / . . . . . 8 9 10 OR", 1, 5,
+                  &Ctn_Pst::Btn_PstRtUp_Action)
+    ->Unit(benchmark::kMicrosecond);
+
+void RoutingReloadSequence(benchmark::State& state) {
+    ShownPresetPage shown;
+    std::ranges::copy(notation::Bytes("IN 1 2 3 4 5 6 7 OL / . . . . . 8 9 10 OR"),
+                      Module1::DataPst[0].begin() + PresetRecord::kLane0);
+    for (auto _ : state) {
+        shown.page.ReloadRouting();
+        shown.Painted();
+    }
+}
+BENCHMARK(RoutingReloadSequence)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
