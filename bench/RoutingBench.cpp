@@ -12,32 +12,28 @@ namespace {
 
 constexpr Routing::Shown kThreeLoopsHidden{true, false, false, false};
 
-// The rules alone, without a window: each iteration presses on a fresh copy.
-void RoutingRulesLeftExchange(benchmark::State& state) {
-    Routing prepared;
-    prepared.Reload(notation::Bytes("IN 1 2 3 4 5 6 7 8 9 10 OL / . . . . . . . . . . . OR"),
-                    {true, true, true, true});
-    prepared.OrderMouseClick(0, 5);
-    for (auto _ : state) {
-        Routing routing = prepared;
-        benchmark::DoNotOptimize(routing.Press(Routing::kLeft));
-    }
-}
-BENCHMARK(RoutingRulesLeftExchange)->Unit(benchmark::kMicrosecond);
+const char* const kFactory = "IN 1 2 3 4 5 6 7 8 9 10 OL / . . . . . . . . . . . OR";
+const char* const kBranch = "IN 1 2 3 4 5 6 7 OL / . . . . . 8 9 10 OR";
 
-void RoutingRulesUpWithThreeLoopsHidden(benchmark::State& state) {
+// The rules alone, without a window: each iteration presses on a fresh copy.
+void RoutingRules(benchmark::State& state, const char* lanes, Routing::Shown shown, int lane, int column,
+                  Routing::Button button) {
     Routing prepared;
-    prepared.Reload(notation::Bytes("IN 1 2 3 4 5 6 7 OL / . . . . . 8 9 10 OR"), kThreeLoopsHidden);
-    prepared.OrderMouseClick(1, 5);
+    prepared.Reload(notation::Bytes(lanes), shown);
+    prepared.OrderMouseClick(lane, column);
     for (auto _ : state) {
         Routing routing = prepared;
-        benchmark::DoNotOptimize(routing.Press(Routing::kUp));
+        benchmark::DoNotOptimize(routing.Press(button));
     }
 }
-BENCHMARK(RoutingRulesUpWithThreeLoopsHidden)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RoutingRules, LeftExchange, kFactory, Routing::Shown{true, true, true, true}, 0, 5,
+                  Routing::kLeft)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RoutingRules, UpWithThreeLoopsHidden, kBranch, kThreeLoopsHidden, 1, 5, Routing::kUp)
+    ->Unit(benchmark::kMicrosecond);
 
 void RoutingRulesReload(benchmark::State& state) {
-    const auto bytes = notation::Bytes("IN 1 2 3 4 5 6 7 OL / . . . . . 8 9 10 OR");
+    const auto bytes = notation::Bytes(kBranch);
     Routing routing;
     for (auto _ : state) {
         routing.Reload(bytes, kThreeLoopsHidden);
@@ -80,17 +76,14 @@ void RoutingPress(benchmark::State& state, const char* lanes, int lane, int colu
         state.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(RoutingPress, LeftExchange, "IN 1 2 3 4 5 6 7 8 9 10 OL / . . . . . . . . . . . OR", 0, 5,
-                  &Ctn_Pst::Btn_PstRtLeft_Action)
+BENCHMARK_CAPTURE(RoutingPress, LeftExchange, kFactory, 0, 5, &Ctn_Pst::Btn_PstRtLeft_Action)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(RoutingPress, UpWithThreeLoopsHidden, "IN 1 2 3 4 5 6 7 OL / . . . . . 8 9 10 OR", 1, 5,
-                  &Ctn_Pst::Btn_PstRtUp_Action)
+BENCHMARK_CAPTURE(RoutingPress, UpWithThreeLoopsHidden, kBranch, 1, 5, &Ctn_Pst::Btn_PstRtUp_Action)
     ->Unit(benchmark::kMicrosecond);
 
 void RoutingReloadSequence(benchmark::State& state) {
     ShownPresetPage shown;
-    std::ranges::copy(notation::Bytes("IN 1 2 3 4 5 6 7 OL / . . . . . 8 9 10 OR"),
-                      Module1::DataPst[0].begin() + PresetRecord::kLane0);
+    std::ranges::copy(notation::Bytes(kBranch), Module1::DataPst[0].begin() + PresetRecord::kLane0);
     for (auto _ : state) {
         shown.page.ReloadRouting();
         shown.Painted();
