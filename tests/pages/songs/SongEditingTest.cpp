@@ -34,7 +34,7 @@ TEST_F(SongEditing, ChoosingASongShowsItAndRecallsItsFirstPreset) {
     EXPECT_THAT(CurrentRows(), ElementsAre(11, 0, 0, 0));
     EXPECT_EQ(page.Dcb_SngBpm->SelectedText(), "100");
     EXPECT_EQ(page.Txf_SsSngTtl->text(), "Ballad");
-    EXPECT_EQ(unit.log, Recall(20));
+    EXPECT_EQ(unit.log, Recalling(20));
     EXPECT_THAT(Differences(image), IsEmpty());
 
     Disconnect();
@@ -50,7 +50,7 @@ TEST_F(SongEditing, ChoosingASlotShowsItsPresetAndTempoAndRecallsThePreset) {
     EXPECT_EQ(page.Lbx_SsAvPst->SelectedRow(), 22);
     EXPECT_EQ(page.Dcb_SngBpm->SelectedText(), "None");
     EXPECT_EQ(page.RowPstInSng, 2);
-    EXPECT_EQ(unit.log, Recall(22));
+    EXPECT_EQ(unit.log, Recalling(22));
     EXPECT_THAT(Differences(image), IsEmpty());
 }
 
@@ -68,7 +68,7 @@ TEST_F(SongEditing, ADoubleClickedPresetGoesIntoTheSlotAndIsRecalled) {
     EXPECT_THAT(SelectedRows(), ElementsAre(11, 1, 299, 0, 0, 0));
     EXPECT_EQ(page.Dcb_SngBpm->SelectedText(), "101");
     // The first click of a double-click is a click of its own; it recalls nothing.
-    EXPECT_EQ(unit.log, Recall(299));
+    EXPECT_EQ(unit.log, Recalling(299));
 }
 
 TEST_F(SongEditing, ATempoChoiceStoresOnlyTheSlotsCode) {
@@ -133,7 +133,7 @@ TEST_F(SongEditing, SlotsWithoutAPresetRowAreShownButNeverRecalled) {
     EXPECT_EQ(page.Lbx_SsAvPst->SelectedRow(), -1);
     EXPECT_EQ(page.Dcb_SngBpm->SelectedIndex(), -1);
     for (const int slot : {1, 2, 3, 0}) user::ClickCell(page.Lbx_SsPstInSng, slot);
-    EXPECT_EQ(unit.log, Recall(799));
+    EXPECT_EQ(unit.log, Recalling(799));
     EXPECT_THAT(Differences(image), IsEmpty());
 
     // Any slot still takes a preset and a tempo.

@@ -6,6 +6,7 @@
 #include "model/Records.h"
 #include "model/Titles.h"
 #include "support/EditorTest.h"
+#include "support/WireSteps.h"
 
 // The songs and setlists page of the real window, shown, with the unit connected.
 class SongsPage : public EditorTest {
@@ -59,12 +60,6 @@ protected:
             }
         }
         return places;
-    }
-
-    static WireLog Recall(int preset) {
-        char request[32];
-        std::snprintf(request, sizeof request, "F4 0E 00 %02X %02X F7", preset >> 8, preset & 0xFF);
-        return {"open", request, "read 200", "close"};
     }
 
     static std::vector<QString> Column(const ui::ListBox* list, int column) {
