@@ -1,7 +1,8 @@
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test bench pictures deps
+.PHONY: run test bench fuzz pictures deps
 
 run: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
@@ -17,6 +18,13 @@ bench: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON
 	cmake --build build -j $(JOBS) --target korvane-bench
 	QT_QPA_PLATFORM=offscreen build/korvane-bench
+
+# Each target FUZZ_SECONDS long, with clang.
+fuzz:
+	scripts/install-deps fuzz
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target korvane-fuzz
+	fuzz/run build-fuzz $(FUZZ_SECONDS)
 
 pictures: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release

@@ -23,7 +23,8 @@ QString SwitchValueText(std::int64_t value) {
 }
 
 std::array<QString, 5> SwitchMessageCells(const std::array<std::int64_t, 5>& message, std::int64_t switchType) {
-    const auto [type, b1, b2, on, off] = message;
+    // Plain names: the lambdas below capture them, which clang 14 refuses for structured bindings.
+    const std::int64_t type = message[0], b1 = message[1], b2 = message[2], on = message[3], off = message[4];
     const QString device = Cell("Device", DeviceText(b1));
     std::array<QString, 5> cells = {Cell("Msg", TypeText(type))};
     const auto values = [&](const QString& caption, auto text) {
