@@ -2,7 +2,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test bench fuzz pictures deps
+.PHONY: run test bench fuzz package pictures deps
 
 run: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
@@ -26,10 +26,16 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS) --target korvane-fuzz
 	fuzz/run build-fuzz $(FUZZ_SECONDS)
 
+# A Debian package of the release build, in build-package/.
+package:
+	scripts/install-deps package
+	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build build-package -j $(JOBS) --target package
+
 pictures: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 	cmake --build build -j $(JOBS) --target draw-pictures
-	QT_QPA_PLATFORM=offscreen build/draw-pictures src/resources/pictures
+	QT_QPA_PLATFORM=offscreen build/draw-pictures src/resources/pictures packaging/icons
 
 deps:
 	scripts/install-deps

@@ -155,6 +155,31 @@ void DrawLogo(QPainter& painter) {
     }
 }
 
+// The launcher's icon: a selected loop cell on its wire, as the routing frame shows it.
+QImage DrawIcon(int size) {
+    constexpr qreal kSide = 50;
+    return Draw({size, size}, [](QPainter& painter) {
+        painter.scale(painter.device()->width() / kSide, painter.device()->height() / kSide);
+        painter.setPen(QPen(QColor(0x606060), 1.5));
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(QRectF(1, 1, kSide - 2, kSide - 2), 8, 8);
+        painter.setPen(kWire);
+        painter.drawLine(QPointF(3, kWireY), QPointF(kSide - 3, kWireY));
+        painter.translate((kSide - kCell.width()) / 2, 0);
+        DrawCell(painter, {"L01", "1", true, true}, true, false);
+    });
+}
+
+// Into a hicolor theme folder, NxN/apps/NAME.png in each size that desktops look for.
+bool SaveIcons(const QDir& theme) {
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = QString("%1x%1/apps").arg(size);
+        if (!theme.mkpath(folder) || !DrawIcon(size).save(theme.filePath(folder + "/korvane-editor.png")))
+            return false;
+    }
+    return true;
+}
+
 bool Save(const Pictures& pictures, const QDir& folder) {
     QString list = "<RCC>\n  <qresource prefix=\"/pictures\">\n";
     for (const auto& [name, image] : pictures) {
@@ -171,9 +196,13 @@ bool Save(const Pictures& pictures, const QDir& folder) {
 
 int main(int argc, char** argv) {
     const QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        qCritical("usage: draw-pictures FOLDER");
+    if (argc != 2 && argc != 3) {
+        qCritical("usage: draw-pictures FOLDER [ICON-THEME-FOLDER]");
         return 2;
+    }
+    if (argc == 3 && !SaveIcons(QDir(argv[2]))) {
+        qCritical("cannot write into %s", argv[2]);
+        return 1;
     }
 
     Pictures pictures = {{"Unit", Draw({155, 30}, DrawUnit)}, {"Halveno", Draw({200, 30}, DrawLogo)}};
