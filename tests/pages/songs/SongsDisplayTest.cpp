@@ -140,4 +140,18 @@ TEST_F(SongsPage, APresetTitleReachesItsAvailableRowAndEverySlotThatHoldsIt) {
     EXPECT_THAT(SelectedRows(), ElementsAre(0, 0, 12, 0, 0, 0));
 }
 
+TEST_F(SongsPage, APresetTitleTypedOnThePresetPageReachesThisPage) {
+    SetSlot(0, 1, 0, 39);
+    page.DisplayInitial();
+    user::Click(main.Btn_MainPst);
+    user::Click(main.Ctn_Pst1->Txf_PstPstTtl);
+    user::PressKey(Qt::Key_End);
+    user::Type(" {x}");
+    user::Click(main.Btn_MainSs);
+    EXPECT_EQ(page.Lbx_SsAvPst->CellText(0, 1), "Preset.001 *x*");
+    EXPECT_THAT(Column(page.Lbx_SsPstInSng, 1),
+                ElementsAre(" = (P.001)  Preset.001 *x*", " = (P.001)  Preset.001 *x*", " = (P.003)  Preset.003",
+                            " = (P.004)  Preset.004"));
+}
+
 }  // namespace
