@@ -106,6 +106,7 @@ private:
     // Ctn_SsRecords.cpp
     void Lbx_SsSng_ContextualMenuAction(const ui::MenuItem& chosen);
     void Lbx_SsSet_ContextualMenuAction(const ui::MenuItem& chosen);
+    void RecordCommandOn(DeviceArea area, const ui::MenuItem& chosen);
     void ReadSng(std::int64_t song);
     void ReadSet(std::int64_t setlist);
     void ShowSongAgain();

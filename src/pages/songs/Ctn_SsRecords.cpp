@@ -13,31 +13,27 @@ constexpr int kSetlists = 64;
 
 }  // namespace
 
-// Each command acts on the current record, whichever row the menu was asked for on.
 void Ctn_Ss::Lbx_SsSng_ContextualMenuAction(const ui::MenuItem& chosen) {
-    switch (RecordCommandOf(chosen)) {
-        case RecordCommand::Copy: return songCopy_->Start(RowSng);
-        case RecordCommand::Default:
-            SsDisplaying = 1;
-            MakeDefaultSng(RowSng);
-            SsDisplaying = 0;
-            return;
-        case RecordCommand::Read: return ReadSng(RowSng);
-        case RecordCommand::Write: main_.DeviceWrite(DeviceArea::Songs, RowSng); return;
-        case RecordCommand::None: return;
-    }
+    RecordCommandOn(DeviceArea::Songs, chosen);
 }
 
 void Ctn_Ss::Lbx_SsSet_ContextualMenuAction(const ui::MenuItem& chosen) {
+    RecordCommandOn(DeviceArea::Setlists, chosen);
+}
+
+// Each command acts on the current record, whichever row the menu was asked for on.
+void Ctn_Ss::RecordCommandOn(DeviceArea area, const ui::MenuItem& chosen) {
+    const bool songs = area == DeviceArea::Songs;
+    const std::int64_t record = songs ? RowSng : RowSet;
     switch (RecordCommandOf(chosen)) {
-        case RecordCommand::Copy: return setlistCopy_->Start(RowSet);
+        case RecordCommand::Copy: return (songs ? songCopy_ : setlistCopy_)->Start(record);
         case RecordCommand::Default:
             SsDisplaying = 1;
-            MakeDefaultSet(RowSet);
+            songs ? MakeDefaultSng(record) : MakeDefaultSet(record);
             SsDisplaying = 0;
             return;
-        case RecordCommand::Read: return ReadSet(RowSet);
-        case RecordCommand::Write: main_.DeviceWrite(DeviceArea::Setlists, RowSet); return;
+        case RecordCommand::Read: return songs ? ReadSng(record) : ReadSet(record);
+        case RecordCommand::Write: main_.DeviceWrite(area, record); return;
         case RecordCommand::None: return;
     }
 }

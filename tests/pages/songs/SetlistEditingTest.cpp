@@ -66,6 +66,9 @@ TEST_F(SetlistEditing, ADoubleClickedSongGoesIntoTheSlot) {
 }
 
 TEST_F(SetlistEditing, ATitleIsStoredAndShownTrimmed) {
+    DataGlb[GlobalBlock::kOperationMode] = 6;  // setlist 5
+    DataGlb[GlobalBlock::kMaxBankSong] = 119;
+    image = ImageSnapshot();
     user::ClickCell(page.Lbx_SsSet, 5);
     user::Click(page.Txf_SsSetTtl);
     user::PressKey(Qt::Key_End);
@@ -75,6 +78,7 @@ TEST_F(SetlistEditing, ATitleIsStoredAndShownTrimmed) {
     EXPECT_EQ(page.Lbx_SsSet->CellText(5, 1), "Club *B*");
     EXPECT_EQ(TtlSet[5], "Club *B*");
     EXPECT_EQ(page.Txf_SsSetTtl->text(), "Club {B}");
+    EXPECT_EQ(main.Ctn_Glb1->Lbx_GlbOth->CellText(0, 1), "Club *B*");
     EXPECT_THAT(unit.log, IsEmpty());
 }
 
