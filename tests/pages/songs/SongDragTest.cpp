@@ -236,9 +236,10 @@ TEST_F(SongDrags, ASetlistMovesAndTheGlobalPageShowsWhatItsNumberNowHolds) {
     EXPECT_THAT(unit.log, IsEmpty());
 }
 
-TEST_F(SongDrags, ASongSlotMovesInsideItsSetlist) {
+TEST_F(SongDrags, ASongSlotMovesInsideItsSetlistBothWays) {
     user::ClickCell(page.Lbx_SsSet, 1);
     user::ClickCell(page.Lbx_SsSngInSet, 0);
+    unit.ClearLog();
     ByteVector image = ImageSnapshot();
     user::DragRow(page.Lbx_SsSngInSet, 0, 119);
     ByteVector songSlots;
@@ -250,6 +251,11 @@ TEST_F(SongDrags, ASongSlotMovesInsideItsSetlist) {
     EXPECT_EQ(page.RowSngInSet, 119);
     EXPECT_EQ(page.Lbx_SsAvSng->SelectedRow(), 7);
     EXPECT_THAT(DragFlags(), Each(0));
+
+    user::DragRow(page.Lbx_SsSngInSet, 119, 0);
+    EXPECT_THAT(Differences(before), IsEmpty());
+    EXPECT_EQ(page.RowSngInSet, 0);
+    EXPECT_THAT(unit.log, IsEmpty());
 }
 
 }  // namespace
