@@ -155,7 +155,9 @@ void Ctn_Sw::AddSections() {
     Lbl_SwBg3 = Heading(this, {533, 267, 69, 20}, "AUDIO");
 
     Rr_SwMidi = Frame(this, {10, 477, 1140, 183});
-    Lbx_SwMidi = List(Rr_SwMidi, {35, 497, 1090, 90}, 6, {100, 140, 230, 160, 230, 230});
+    // The numbers' column gives 20 pixels to the Off value, so that a 16-character SysEx title stays
+    // whole beside the scroll bar.
+    Lbx_SwMidi = List(Rr_SwMidi, {35, 497, 1090, 90}, 6, {100, 140, 230, 140, 230});
     const int left[] = {137, 277, 507, 667, 897};
     const int width[] = {100, 190, 120, 190, 190};
     PopupMenu** const menus[] = {&Dcb_SwMidi1, &Dcb_SwMidi2, &Dcb_SwMidi3, &Dcb_SwMidi4, &Dcb_SwMidi5};

@@ -1,5 +1,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QTest>
 
 #include "pages/switch/SwitchPage.h"
@@ -135,6 +136,26 @@ TEST_F(SwitchRobustness, HelpSentences) {
         user::MoveOver(sw.Lbl_SwBg2);
         EXPECT_EQ(main.Lbl_Help->text(), "");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SwitchRobustness, TheLongestCellsFitBesideTheScrollBar) {
+    const QString wide(16, 'W');
+    const std::pair<int, QString> cells[] = {
+        {1, "Msg (Note Off)"},          {2, "Device (" + wide + ")"},  {3, "Note# (127)"},
+        {4, "On.Msg (" + wide + ")"},   {4, "On.Velocity (None)"},     {5, "Off.Msg (" + wide + ")"},
+        {5, "Off.Velocity (None)"},
+    };
+    ASSERT_TRUE(sw.Lbx_SwMidi->verticalScrollBar()->isVisible());
+    const QFontMetrics metrics(sw.Lbx_SwMidi->font());
+    for (const auto& [column, text] : cells) {
+        EXPECT_LT(metrics.horizontalAdvance(text), sw.Lbx_SwMidi->CellRect(0, column).width() - 6)
+            << text.toStdString();
+    }
+    EXPECT_EQ(sw.Lbx_SwMidi->CellRect(0, 5).right() + 1, sw.Lbx_SwMidi->viewport()->width());
 }
 
 }  // namespace
