@@ -130,13 +130,15 @@ void Ctn_Sw::AddSwitchArea() {
 void Ctn_Sw::AddSections() {
     Lbl_SwBg1 = Heading(this, {40, 10, 224, 20}, "PAGE TITLE / SWITCH TITLE");
     Rr_SwMain = Frame(this, {10, 292, 454, 149});
-    // Row by row, left then right.
-    Dcb_SwProp1 = Popup(Rr_SwMain, {108, 315, 100, 22});
-    Dcb_SwProp4 = Popup(Rr_SwMain, {330, 315, 100, 22});
-    Dcb_SwProp2 = Popup(Rr_SwMain, {108, 355, 100, 22});
-    Dcb_SwProp5 = Popup(Rr_SwMain, {330, 355, 100, 22});
-    Dcb_SwProp3 = Popup(Rr_SwMain, {108, 395, 100, 22});
-    Dcb_SwProp6 = Popup(Rr_SwMain, {330, 395, 100, 22});
+    // Row by row, left then right. A little wider than 100, so that "Tap Tempo" and "Momentary" fit
+    // beside the arrow.
+    constexpr int kPropertyWidth = 106;
+    Dcb_SwProp1 = Popup(Rr_SwMain, {108, 315, kPropertyWidth, 22});
+    Dcb_SwProp4 = Popup(Rr_SwMain, {330, 315, kPropertyWidth, 22});
+    Dcb_SwProp2 = Popup(Rr_SwMain, {108, 355, kPropertyWidth, 22});
+    Dcb_SwProp5 = Popup(Rr_SwMain, {330, 355, kPropertyWidth, 22});
+    Dcb_SwProp3 = Popup(Rr_SwMain, {108, 395, kPropertyWidth, 22});
+    Dcb_SwProp6 = Popup(Rr_SwMain, {330, 395, kPropertyWidth, 22});
     Lbl_SwProp1 = PopupCaption(Rr_SwMain, {25, 315, 70, 20}, "Null", Qt::AlignRight);
     Lbl_SwProp4 = PopupCaption(Rr_SwMain, {244, 315, 70, 20}, "Null", Qt::AlignRight);
     Lbl_SwProp2 = PopupCaption(Rr_SwMain, {25, 355, 70, 20}, "Null", Qt::AlignRight);

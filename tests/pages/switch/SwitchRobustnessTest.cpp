@@ -1,6 +1,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "pages/switch/SwitchPage.h"
@@ -156,6 +158,50 @@ TEST_F(SwitchRobustness, TheLongestCellsFitBesideTheScrollBar) {
             << text.toStdString();
     }
     EXPECT_EQ(sw.Lbx_SwMidi->CellRect(0, 5).right() + 1, sw.Lbx_SwMidi->viewport()->width());
+}
+
+}  // namespace
+
+namespace {
+
+// The text part of a closed pop-up, beside its arrow.
+int TextWidth(ui::PopupMenu* popup) {
+    QComboBox* const combo = popup->findChild<QComboBox*>();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+}
+
+TEST_F(SwitchRobustness, EveryRowOfEveryPopupFitsWhenShown) {
+    // An IA action, then each message type, to fill every pop-up with every row it can have.
+    Record(21)[0] = 2;
+    for (int m = 0; m < 8; ++m) Record(21)[16 + 5 * m] = m;
+    main.DisplayLoad();
+    user::Click(sw.Btn_SwPgUp);
+    user::Click(sw.Btn_SwPgUp);
+    user::Click(sw.Ovl_SwSw02);
+    std::vector<ui::PopupMenu*> popups = sw.SelDcb_SwProp;
+    popups.insert(popups.end(), sw.SelDcb_SwAud.begin(), sw.SelDcb_SwAud.end());
+    const auto check = [](ui::PopupMenu* popup) {
+        const QFontMetrics metrics(popup->findChild<QComboBox*>()->font());
+        for (int row = 0; row < popup->RowCount(); ++row) {
+            EXPECT_LE(metrics.horizontalAdvance(popup->RowText(row)), TextWidth(popup))
+                << popup->RowText(row).toStdString();
+        }
+    };
+    for (ui::PopupMenu* const popup : popups) check(popup);
+    for (int type = 1; type <= 5; ++type) {
+        Record(21)[0] = type;
+        user::Click(sw.Ovl_SwSw02);
+        for (ui::PopupMenu* const popup : sw.SelDcb_SwProp) check(popup);
+    }
+    Record(21)[0] = 2;
+    user::Click(sw.Ovl_SwSw02);
+    for (int row = 0; row < 8; ++row) {
+        user::ClickCell(sw.Lbx_SwMidi, row, 1);
+        for (ui::PopupMenu* const popup : sw.SelDcb_SwMidi) check(popup);
+    }
 }
 
 }  // namespace
