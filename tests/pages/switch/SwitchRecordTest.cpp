@@ -2,28 +2,12 @@
 #include "model/FactoryImage.h"
 #include "model/Titles.h"
 #include "pages/switch/SwitchPage.h"
+#include "support/WireSteps.h"
 
 namespace {
 
 using namespace Module1;
 using enum DeviceArea;
-
-const WireLog kHold = {"open", "F1 0A F7", "read 200"};
-const WireLog kRelease = {"F1 0B F7", "read 200"};
-const WireLog kReset = {"F1 7F F7"};
-const WireLog kClose = {"close"};
-
-WireLog Reading(const std::string& address, int packets) {
-    WireLog log = {"F2 0E " + address + " F7", "read 100"};
-    while (--packets > 0) log = log + WireLog{"F2 06 F7", "read 100"};
-    return log;
-}
-
-WireLog Writing(const std::string& address, std::span<const std::uint8_t> bytes) {
-    WireLog log = {"F3 0E " + address + " F7", "read 100"};
-    for (; !bytes.empty(); bytes = bytes.subspan(64)) log = log + WireLog{Hex(bytes.first(64)), "read 100"};
-    return log;
-}
 
 // Switch #2 of page 3, record 21, with titles that the unit does not have.
 class SwitchRecord : public SwitchPage {
