@@ -7,14 +7,6 @@
 #include "model/Titles.h"
 
 namespace SongRows {
-namespace {
-
-constexpr int kFirstTempoCode = 39;
-constexpr int kFirstBpm = 40;
-constexpr int kLastBpm = 209;
-
-}  // namespace
-
 int SlotCount() {
     return std::min<int>(Module1::DataGlb[GlobalBlock::kSlotsPerSong], kMaxShownSlots);
 }
@@ -61,24 +53,6 @@ QString PresetTitleInImage(std::int64_t preset) {
 
 QString SongTitleInImage(std::int64_t song) {
     return IsSlotNumber(song) ? DecodeTitle(TitleOf(DeviceArea::Songs, song)) : QString();
-}
-
-const QStringList& TempoRows() {
-    static const QStringList rows = [] {
-        QStringList texts = {"Global"};
-        for (int bpm = kFirstBpm; bpm <= kLastBpm; ++bpm) texts << Numbered("", bpm, 3);
-        return texts << "Same" << "None";
-    }();
-    return rows;
-}
-
-int TempoRow(int code) {
-    const int row = code - kFirstTempoCode;
-    return row >= 0 && row < kTempoRows ? row : -1;
-}
-
-std::uint8_t TempoCode(int row) {
-    return static_cast<std::uint8_t>(row + kFirstTempoCode);
 }
 
 }  // namespace SongRows

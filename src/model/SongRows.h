@@ -11,7 +11,6 @@ namespace SongRows {
 inline constexpr int kSlotNumbers = 800;
 // The slot list shows at most this many slots, whatever global byte 34 holds.
 inline constexpr int kMaxShownSlots = 10;
-inline constexpr int kTempoRows = 173;
 
 constexpr bool IsSlotNumber(std::int64_t number) {
     return number >= 0 && number < kSlotNumbers;
@@ -35,11 +34,5 @@ QString SongSlotText(std::int64_t song);  // with the title of TtlSng
 // The titles stored in the records, for a number that names one; else empty.
 QString PresetTitleInImage(std::int64_t preset);
 QString SongTitleInImage(std::int64_t song);
-
-// "Global", "040" to "209", "Same", "None": row k stands for tempo code k + 39.
-const QStringList& TempoRows();
-// -1 for a code without a row.
-int TempoRow(int code);
-std::uint8_t TempoCode(int row);
 
 }  // namespace SongRows

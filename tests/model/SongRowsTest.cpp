@@ -1,4 +1,5 @@
 #include "model/SongRows.h"
+#include "model/TempoRows.h"
 
 #include <gmock/gmock.h>
 
@@ -68,9 +69,9 @@ TEST(SongRows, TheSlotCountIsByte34UpToTen) {
     }
 }
 
-TEST(SongRows, TempoRowsAndCodes) {
-    const QStringList& rows = TempoRows();
-    ASSERT_EQ(rows.size(), kTempoRows);
+TEST(TempoRows, TextsAndCodes) {
+    const QStringList& rows = TempoRows::Texts();
+    ASSERT_EQ(rows.size(), TempoRows::kCount);
     EXPECT_EQ(rows[0], "Global");
     EXPECT_EQ(rows[1], "040");
     EXPECT_EQ(rows[81], "120");
@@ -83,9 +84,9 @@ TEST(SongRows, TempoRowsAndCodes) {
     } cases[] = {{0, -1}, {38, -1}, {39, 0}, {40, 1}, {120, 81}, {209, 170},
                  {210, 171}, {211, 172}, {212, -1}, {255, -1}};
     for (const auto& c : cases) {
-        EXPECT_EQ(TempoRow(c.code), c.row) << c.code;
+        EXPECT_EQ(TempoRows::RowOf(c.code), c.row) << c.code;
         if (c.row >= 0) {
-            EXPECT_EQ(TempoCode(c.row), c.code);
+            EXPECT_EQ(TempoRows::CodeOf(c.row), c.code);
         }
     }
 }

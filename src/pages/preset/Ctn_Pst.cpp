@@ -5,6 +5,7 @@
 #include "model/RecordCopy.h"
 #include "model/RecordMove.h"
 #include "model/Records.h"
+#include "model/TempoRows.h"
 #include "pages/CaptionedPopup.h"
 #include "pages/RecordMenu.h"
 
@@ -22,13 +23,6 @@ const QColor kDraggingRow{0x4F, 0x4F, 0x4F};
 
 std::span<std::uint8_t> Preset(std::int64_t row) {
     return RecordBytes(kArea, row);
-}
-
-QStringList TempoRows() {
-    QStringList rows = {"Global"};
-    for (int bpm = 40; bpm <= 209; ++bpm) rows << Midi::ThreeDigits(bpm);
-    return rows << "Same"
-                << "None";
 }
 
 QStringList PresetRowLabels() {
@@ -53,7 +47,7 @@ void Ctn_Pst::DisplayInitial(std::int64_t row) {
         Lbx_PstMidi->AddRow({Numbered("MIDI.", message, 2)});
     Dcb_PstMidi1->AddRows(Midi::MidiMessageType());
     for (const QString& label : PresetRowLabels()) Lbx_PstPst->AddRow({label});
-    Dcb_PstBpm->AddRows(TempoRows());
+    Dcb_PstBpm->AddRows(TempoRows::Texts());
     FillXpdlRows();
 
     Cbx_PstHldSw->setChecked(false);

@@ -1,6 +1,7 @@
 #include "model/Module1.h"
 #include "model/Records.h"
 #include "model/SongRows.h"
+#include "model/TempoRows.h"
 #include "pages/songs/Ctn_Ss.h"
 
 using namespace Module1;
@@ -155,14 +156,14 @@ void Ctn_Ss::ShowSlotsOfSong() {
 }
 
 void Ctn_Ss::AddTempoRows(std::int64_t song, std::int64_t slot) {
-    Dcb_SngBpm->AddRows(TempoRows());
+    Dcb_SngBpm->AddRows(TempoRows::Texts());
     SelectTempo(song, slot);
 }
 
 void Ctn_Ss::SelectTempo(std::int64_t song, std::int64_t slot) {
     const bool shown = slot >= 0 && slot < Lbx_SsPstInSng->RowCount();
     Dcb_SngBpm->SetSelectedIndex(
-        shown ? TempoRow(SongRecord::SongSlot(DataSng[song], static_cast<int>(slot))[SongRecord::kSlotTempo]) : -1);
+        shown ? TempoRows::RowOf(SongRecord::SongSlot(DataSng[song], static_cast<int>(slot))[SongRecord::kSlotTempo]) : -1);
 }
 
 void Ctn_Ss::SelectAvailablePreset(std::int64_t slot) {

@@ -1,6 +1,7 @@
 #include "model/Module1.h"
 #include "model/Records.h"
 #include "model/SongRows.h"
+#include "model/TempoRows.h"
 #include "pages/songs/Ctn_Ss.h"
 
 using namespace Module1;
@@ -42,7 +43,7 @@ void Ctn_Ss::Lbx_SsAvPst_DoubleClick() {
 void Ctn_Ss::Dcb_SngBpm_SelectionChanged() {
     const int row = Dcb_SngBpm->SelectedIndex();
     if (row < 0 || row >= Dcb_SngBpm->RowCount() || SsDisplaying != 0 || !HasCurrentPresetSlot()) return;
-    SongRecord::SongSlot(DataSng[RowSng], static_cast<int>(RowPstInSng))[SongRecord::kSlotTempo] = TempoCode(row);
+    SongRecord::SongSlot(DataSng[RowSng], static_cast<int>(RowPstInSng))[SongRecord::kSlotTempo] = TempoRows::CodeOf(row);
 }
 
 void Ctn_Ss::Txf_SsSngTtl_KeyUp(const QString& title) {
