@@ -176,3 +176,34 @@ TEST_F(SwitchSelection, TitlesLandInTheirSixteenBytesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SwitchSelection, TitlesReachThePresetPagesIaViewOfTheirOwnPageOnly) {
+    ui::CheckBox* const hold = main.Ctn_Pst1->Cbx_PstHldSw;
+    const struct {
+        int page;
+        QWidget* field;
+        std::vector<Qt::Key> keys;
+        bool announced;
+    } cases[] = {
+        {3, sw.Txf_SwSw04, {Qt::Key_A}, true},
+        {3, sw.TxF_SwPgTtl, {Qt::Key_B}, true},
+        {4, sw.Txf_SwSw04, {Qt::Key_C}, false},
+        {4, sw.TxF_SwPgTtl, {Qt::Key_D}, false},
+        // A key that leaves the text as it is stores nothing.
+        {3, sw.Txf_SwSw04, {Qt::Key_Left, Qt::Key_Shift, Qt::Key_End}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page);
+        main.DisplayLoad();
+        main.Ctn_Pst1->NrPgOnPst = 2;
+        for (int page = 1; page < c.page; ++page) user::Click(sw.Btn_SwPgUp);
+        user::Click(c.field);
+        hold->setChecked(true);
+        for (const Qt::Key key : c.keys) user::PressKey(key);
+        EXPECT_EQ(!hold->isChecked(), c.announced);
+    }
+}
+
+}  // namespace
