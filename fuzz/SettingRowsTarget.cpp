@@ -23,7 +23,8 @@ void CheckRow(const SettingRow& setting, std::span<const std::uint8_t> record) {
     if (!setting.valueText) {
         FUZZ_REQUIRE(shown == (row >= 0 ? choices[row] : fuzz::Number(value)));
         if (row >= 0) FUZZ_REQUIRE(ChosenCellText(setting, choices[row]) == cell);
-    } else {
+    } else if (row < 0) {
+        // A device's title may be blank, but a byte without a row still shows something.
         FUZZ_REQUIRE(!shown.isEmpty());
     }
 }
