@@ -37,7 +37,8 @@ void RoutingRulesReload(benchmark::State& state) {
     Routing routing;
     for (auto _ : state) {
         routing.Reload(bytes, kThreeLoopsHidden);
-        benchmark::DoNotOptimize(routing.Stored());
+        auto stored = routing.Stored();  // newer Google Benchmark refuses a const reference
+        benchmark::DoNotOptimize(stored);
     }
 }
 BENCHMARK(RoutingRulesReload)->Unit(benchmark::kMicrosecond);
