@@ -18,9 +18,6 @@ constexpr int kMessages = 16;
 constexpr int kMessageSize = 4;
 constexpr int kTempoOffset = 39;  // the tempo pop-up's row 0 is code 39, "Global"
 
-const QColor kSelectedRow{0x00, 0x80, 0x00};
-const QColor kDraggingRow{0x4F, 0x4F, 0x4F};
-
 std::span<std::uint8_t> Preset(std::int64_t row) {
     return RecordBytes(kArea, row);
 }
@@ -136,15 +133,6 @@ void Ctn_Pst::Lbx_PstPst_Change() {
     RefreshViews();
     main_.RecallPst(RowPst);
     PstDisplaying = 0;
-}
-
-QColor Ctn_Pst::Lbx_PstPst_CellBackgroundPaint(int row, int) const {
-    if (Lbx_PstPst->IsSelected(row)) return kSelectedRow;
-    return DragPstIng == 0 ? ui::kBlack : kDraggingRow;
-}
-
-QColor Ctn_Pst::Lbx_PstPst_CellTextPaint(int row, int) const {
-    return Lbx_PstPst->IsSelected(row) ? ui::kBlack : ui::kWhite;
 }
 
 // A right-click selects nothing: the menu acts on the preset shown.

@@ -130,8 +130,6 @@ private:
     void Dcb_PstBpm_SelectionChanged();
     void Dcb_PstXpdl_SelectionChanged();
     void Lbx_PstPst_Change();
-    QColor Lbx_PstPst_CellBackgroundPaint(int row, int column) const;
-    QColor Lbx_PstPst_CellTextPaint(int row, int column) const;
     void Lbx_PstPst_ConstructContextualMenu(ui::ContextMenu& menu);
     void Lbx_PstPst_ContextualMenuAction(const ui::MenuItem& item);
     void ActRead();

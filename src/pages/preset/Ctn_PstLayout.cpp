@@ -148,8 +148,7 @@ void Ctn_Pst::ConnectHandlers() {
     Dcb_PstXpdl->SelectionChanged.Connect(this, &Ctn_Pst::Dcb_PstXpdl_SelectionChanged);
 
     Lbx_PstPst->Change.Connect(this, &Ctn_Pst::Lbx_PstPst_Change);
-    Lbx_PstPst->CellBackgroundPaint.Connect(this, &Ctn_Pst::Lbx_PstPst_CellBackgroundPaint);
-    Lbx_PstPst->CellTextPaint.Connect(this, &Ctn_Pst::Lbx_PstPst_CellTextPaint);
+    ShowDragInGrey(Lbx_PstPst, DragPstIng);
     BindHelp(Lbx_PstPst, main_,
              "Click to select a preset. Right-click for copy. Drag and Drop to change the order.");
     Lbx_PstPst->ConstructContextualMenu.Connect(this, &Ctn_Pst::Lbx_PstPst_ConstructContextualMenu);
