@@ -3,6 +3,7 @@
 #include "device/WholeUnit.h"
 #include "files/FirmwareFile.h"
 #include "toolkit/Controls.h"
+#include "toolkit/InputGuard.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Shapes.h"
 #include "transfer/Ctn_Trn.h"
@@ -57,7 +58,8 @@ void Ctn_Trn::OpenFirmwareFile(const QString& path) {
             main_.Lbl_percent->setText(QString::number(percent) + " %");
             shown = percent;
         }
-        ui::ProcessEvents();
+        // Without input: a click could start another OPEN on the buffer being filled.
+        ui::KeepAliveInExchange();
     };
     const files::FirmwareVerdict verdict =
         files::CutFirmware(std::get<std::vector<std::uint8_t>>(read), FirmwareBuffer, FirmwareRow, lineDone);
@@ -97,7 +99,7 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
         main_.Lbl_percent->setText(QString::number(percent) + " %");
     };
     const device::UpdateEnd end =
-        device::SendFirmware(*link, lines, {[] { return ForceQuit == 0; }, ui::ProcessEvents, {}}, reported);
+        device::SendFirmware(*link, lines, {[] { return ForceQuit == 0; }, ui::KeepAliveInLongRun, {}}, reported);
     if (end.outcome == device::RunEnd::kClosed) return;
     WaitTime(2000);
     if (ForceQuit == 1) return;

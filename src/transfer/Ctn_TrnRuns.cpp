@@ -5,6 +5,7 @@
 #include "files/DataFile.h"
 #include "model/Titles.h"
 #include "toolkit/Controls.h"
+#include "toolkit/InputGuard.h"
 #include "toolkit/Prompts.h"
 #include "transfer/Ctn_Trn.h"
 
@@ -112,7 +113,7 @@ void Ctn_Trn::EndRun() {
 }
 
 device::RunHooks Ctn_Trn::RunHooks() {
-    return {[] { return ForceQuit == 0; }, ui::ProcessEvents, [this](std::int64_t done) { ShowProgress(done); }};
+    return {[] { return ForceQuit == 0; }, ui::KeepAliveInLongRun, [this](std::int64_t done) { ShowProgress(done); }};
 }
 
 std::unique_ptr<device::Link> Ctn_Trn::OpenForRun(const QString& question, const std::function<void()>& afterPause) {

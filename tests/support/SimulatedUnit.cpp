@@ -57,6 +57,7 @@ public:
         const std::string id = report[0] == 0 ? "" : "wrong report id: ";
         if (unit_.keepsLog || unit_.onLog) unit_.Log(id + Hex(std::span(report).subspan(1)));
         const std::size_t number = unit_.received.size();
+        unit_.receivedAt.push_back(unit_.WallClock());
         if (ByteVector answer = unit_.Receive(report); !answer.empty()) {
             auto comes = unit_.Now() + unit_.latency.value_or(std::chrono::microseconds{});
             if (const auto late = unit_.lateBy.find(number); late != unit_.lateBy.end()) comes += late->second;
@@ -75,11 +76,11 @@ public:
         buffer.fill(0xF7);
         if (!unit_.attached) return -1;
         const auto deadline = unit_.Now() + timeout;
-        if (answers_.empty() || answers_.front().comes > deadline) {
-            unit_.WaitUntil(deadline);
-            return 0;
-        }
-        unit_.WaitUntil(answers_.front().comes);
+        const auto started = unit_.WallClock();
+        const bool comes = !answers_.empty() && answers_.front().comes <= deadline;
+        unit_.WaitUntil(comes ? answers_.front().comes : deadline);
+        unit_.readWaited.push_back(unit_.WallClock() - started);
+        if (!comes) return 0;
 
         ByteVector answer = std::move(answers_.front().bytes);
         answers_.pop_front();
@@ -133,6 +134,8 @@ void SimulatedUnit::ClearLog() {
     log.clear();
     received.clear();
     answered.clear();
+    receivedAt.clear();
+    readWaited.clear();
 }
 
 void SimulatedUnit::Log(std::string line) {
@@ -140,9 +143,12 @@ void SimulatedUnit::Log(std::string line) {
     if (keepsLog) log.push_back(std::move(line));
 }
 
-std::chrono::microseconds SimulatedUnit::Now() const {
-    if (!latency) return ownClock_;
+std::chrono::microseconds SimulatedUnit::WallClock() const {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - created_);
+}
+
+std::chrono::microseconds SimulatedUnit::Now() const {
+    return latency ? WallClock() : ownClock_;
 }
 
 void SimulatedUnit::WaitUntil(std::chrono::microseconds time) {

@@ -64,6 +64,9 @@ public:
     WireLog log;
     std::vector<device::Report> received;
     std::vector<ByteVector> answered;
+    // When each report came, on the wall clock since the unit was made, and how long each read waited.
+    std::vector<std::chrono::microseconds> receivedAt;
+    std::vector<std::chrono::microseconds> readWaited;
 
     bool held = false;
     int resets = 0;
@@ -84,6 +87,7 @@ private:
     };
 
     void Log(std::string line);
+    std::chrono::microseconds WallClock() const;
     std::chrono::microseconds Now() const;
     void WaitUntil(std::chrono::microseconds time);
 
