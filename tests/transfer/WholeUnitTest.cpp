@@ -144,6 +144,33 @@ TEST_F(WholeUnitRuns, LoadBringsTheWholeUnitIntoTheEdit) {
     EXPECT_EQ(main.HidError, 0);
 }
 
+// Showing the pages may put in order only a shown routing, global byte 35 and a hold LED.
+TEST_F(WholeUnitRuns, AnyBytesLoadAndDumpAsTheyAre) {
+    for (const std::uint8_t fill : {0x00, 0xFF}) {
+        SCOPED_TRACE(int(fill));
+        for (const auto& a : kUnitAreas) {
+            for (int u = 0; u < a.units; ++u) std::ranges::fill(unit.Memory(DeviceArea(a.area), u), fill);
+        }
+        Press(transfer.Btn_TransLoad);
+        ASSERT_EQ(Status(), "Data Load completed.");
+        const ByteVector memory = UnitMemory();
+        ByteVector image = ImageSnapshot();
+        for (int at = 56; at < 88; ++at) image[at] = memory[at];
+        const std::size_t switches = 801 * 192 + 800 * 64 + 64 * 256;
+        for (int record = 0; record < 10; ++record) image[switches + 128 * record + 59] = memory[switches + 128 * record + 59];
+        const std::size_t global = image.size() - 128;
+        image[global + 35] = memory[global + 35];
+        EXPECT_TRUE(image == memory);
+
+        FillImage(fill ^ 0x5A);
+        const ByteVector sent = ImageSnapshot();
+        Press(transfer.Btn_TransDump);
+        ByteVector written = UnitMemory();
+        std::copy_n(sent.end() - 64, 64, written.end() - 64);  // "All Data" leaves the service block
+        EXPECT_TRUE(written == sent);
+    }
+}
+
 TEST_F(WholeUnitRuns, ALoadThatLosesAnAnswerChangesNothing) {
     const struct {
         const char* name;
