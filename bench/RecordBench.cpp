@@ -23,13 +23,14 @@ void RecordExchange(benchmark::State& state, Exchange exchange) {
     const int packets = LayoutOf(DeviceArea::Pedals).PacketsPerUnit() * LayoutOf(DeviceArea::Pedals).Units();
     for (auto _ : state) {
         const auto link = device::Link::Open();
-        if (!exchange(*link, DeviceArea::Pedals, 0, ui::KeepAliveInExchange)) state.SkipWithError("no answer");
+        if (!exchange(*link, DeviceArea::Pedals, 0, ui::KeepAliveInExchange))
+            state.SkipWithError("no answer");
         state.PauseTiming();
         unit.ClearLog();
         state.ResumeTiming();
     }
-    state.counters["per packet"] =
-        benchmark::Counter(packets, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per packet"] = benchmark::Counter(
+        packets, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_CAPTURE(RecordExchange, ReadAllPedals, device::ReadRecord)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RecordExchange, WriteAllPedals, device::WriteRecord)->Unit(benchmark::kMicrosecond);

@@ -47,14 +47,27 @@ void WholeUnitRun(benchmark::State& state, bool load, bool latency) {
     }
     state.counters["reports"] = static_cast<double>(unit.received.size());
     if (latency) {
-        state.counters["run over waits"] = static_cast<double>(run.count()) / static_cast<double>(waited.count());
+        state.counters["run over waits"] =
+            static_cast<double>(run.count()) / static_cast<double>(waited.count());
     } else {
         state.counters["us a report"] = static_cast<double>(run.count()) / static_cast<double>(packets);
     }
 }
-BENCHMARK_CAPTURE(WholeUnitRun, Load, true, false)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeUnitRun, DumpAllData, false, false)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeUnitRun, LoadAt1ms, true, true)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeUnitRun, DumpAllDataAt1ms, false, true)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeUnitRun, Load, true, false)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeUnitRun, DumpAllData, false, false)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeUnitRun, LoadAt1ms, true, true)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeUnitRun, DumpAllDataAt1ms, false, true)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

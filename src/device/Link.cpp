@@ -50,7 +50,8 @@ bool Link::Ask(const Message& message, WriteWait& wait) {
     Send(message);
     bool answered = Answer(message.timeout).has_value();
     if (!wait.lost_ && message.timeout.count() > 0) {
-        for (auto waited = message.timeout; !answered && waited <= WriteWait::kGrace; waited += message.timeout) {
+        for (auto waited = message.timeout; !answered && waited <= WriteWait::kGrace;
+             waited += message.timeout) {
             if (wait.keepAlive_) wait.keepAlive_();
             answered = Answer(message.timeout).has_value();
         }

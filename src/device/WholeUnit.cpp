@@ -22,7 +22,8 @@ RunEnd Failed(RunEnd::Step step, UnitPlace place = {}) {
 }
 
 bool Acknowledged(const std::optional<std::vector<std::uint8_t>>& answer) {
-    return answer && answer->size() >= 3 && (*answer)[0] == 0xF0 && (*answer)[1] == 0x06 && (*answer)[2] == 0xF7;
+    return answer && answer->size() >= 3 && (*answer)[0] == 0xF0 && (*answer)[1] == 0x06 &&
+           (*answer)[2] == 0xF7;
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ std::vector<UnitPlace> WholeUnitPlan() {
 }
 
 RunEnd ReadUnits(Link& link, std::span<const UnitPlace> plan,
-                 const std::function<std::span<std::uint8_t>(const UnitPlace&)>& into, const RunHooks& hooks) {
+                 const std::function<std::span<std::uint8_t>(const UnitPlace&)>& into,
+                 const RunHooks& hooks) {
     RunEnd end;
     if (!link.Ask(HoldRequest())) end = Failed(RunEnd::kHold);
     for (std::size_t done = 0; done < plan.size() && end.outcome == RunEnd::kCompleted; ++done) {
@@ -86,8 +88,8 @@ RunEnd WriteUnits(Link& link, std::span<const UnitPlace> plan,
     return end;
 }
 
-UpdateEnd SendFirmware(Link& link, std::span<const std::span<const std::uint8_t>> lines, const RunHooks& hooks,
-                       const std::function<void(int percent)>& progressReported) {
+UpdateEnd SendFirmware(Link& link, std::span<const std::span<const std::uint8_t>> lines,
+                       const RunHooks& hooks, const std::function<void(int percent)>& progressReported) {
     const std::int64_t lastLine = std::ssize(lines) - 1;
     const std::int64_t step = lastLine / 100;
     for (std::int64_t line = 0; line <= lastLine; ++line) {

@@ -38,8 +38,8 @@ struct RunEnd {
     enum Step { kHold, kUnit, kRelease };
 
     Outcome outcome = kCompleted;
-    Step step = kHold;         // where it failed
-    UnitPlace place{};         // the unit, for kUnit
+    Step step = kHold;  // where it failed
+    UnitPlace place{};  // the unit, for kUnit
 };
 
 // Hold, every transfer unit into `into`, release. The first missing or short answer ends the
@@ -62,7 +62,7 @@ struct UpdateEnd {
 
 // Sends each line, its F7 last, and after every hundredth of them a progress report; each must be
 // acknowledged. Nothing is sent before or after.
-UpdateEnd SendFirmware(Link& link, std::span<const std::span<const std::uint8_t>> lines, const RunHooks& hooks,
-                       const std::function<void(int percent)>& progressReported);
+UpdateEnd SendFirmware(Link& link, std::span<const std::span<const std::uint8_t>> lines,
+                       const RunHooks& hooks, const std::function<void(int percent)>& progressReported);
 
 }  // namespace device

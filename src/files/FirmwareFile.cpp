@@ -19,7 +19,8 @@ FirmwareVerdict Refused(std::int64_t lastLine, const QString& why) {
 
 }  // namespace
 
-FirmwareVerdict CutFirmware(std::span<const std::uint8_t> bytes, std::span<Module1::Bytes<kFirmwareLineSize>> rows,
+FirmwareVerdict CutFirmware(std::span<const std::uint8_t> bytes,
+                            std::span<Module1::Bytes<kFirmwareLineSize>> rows,
                             std::span<std::int64_t> lastColumns,
                             const std::function<void(std::int64_t lines)>& lineDone) {
     std::int64_t lines = 0;
@@ -29,7 +30,8 @@ FirmwareVerdict CutFirmware(std::span<const std::uint8_t> bytes, std::span<Modul
         if (end == bytes.end()) break;
         const auto line = bytes.first(static_cast<std::size_t>(end - bytes.begin()) + 1);
         if (line.size() > kFirmwareLineSize) {
-            return Refused(-1, QString("line %1 has more than %2 bytes.").arg(lines + 1).arg(kFirmwareLineSize));
+            return Refused(-1,
+                           QString("line %1 has more than %2 bytes.").arg(lines + 1).arg(kFirmwareLineSize));
         }
         Module1::Bytes<kFirmwareLineSize>& row = rows[lines];
         row.fill(0);

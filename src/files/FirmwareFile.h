@@ -13,7 +13,7 @@
 // The firmware file: lines of bytes, each ending in F7, sent to the unit one report a line.
 namespace files {
 
-inline constexpr int kFirmwareLineSize = 51;  // at most, with its F7
+inline constexpr int kFirmwareLineSize = 51;               // at most, with its F7
 inline constexpr std::int64_t kFirmwareLinesRead = 18000;  // reading stops at this line
 inline constexpr std::int64_t kFirmwareFileMost = kFirmwareLinesRead * kFirmwareLineSize;
 
@@ -31,7 +31,8 @@ constexpr bool AcceptsFirmware(std::int64_t lastLine) {
 // the end line (bytes 8 and 9 are "0" and "1"); a tail after the last F7 is no line. Stops at a line
 // longer than a row and at the 18000th line. `lineDone` runs after each line but the end line,
 // with the number of lines so far.
-FirmwareVerdict CutFirmware(std::span<const std::uint8_t> bytes, std::span<Module1::Bytes<kFirmwareLineSize>> rows,
+FirmwareVerdict CutFirmware(std::span<const std::uint8_t> bytes,
+                            std::span<Module1::Bytes<kFirmwareLineSize>> rows,
                             std::span<std::int64_t> lastColumns,
                             const std::function<void(std::int64_t lines)>& lineDone);
 

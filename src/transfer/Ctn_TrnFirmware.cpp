@@ -98,8 +98,8 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
         main_.Lbl_Status->setText("Updating...");
         main_.Lbl_percent->setText(QString::number(percent) + " %");
     };
-    const device::UpdateEnd end =
-        device::SendFirmware(*link, lines, {[] { return ForceQuit == 0; }, ui::KeepAliveInLongRun, {}}, reported);
+    const device::UpdateEnd end = device::SendFirmware(
+        *link, lines, {[] { return ForceQuit == 0; }, ui::KeepAliveInLongRun, {}}, reported);
     if (end.outcome == device::RunEnd::kClosed) return;
     WaitTime(2000);
     if (ForceQuit == 1) return;

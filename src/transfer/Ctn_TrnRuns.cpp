@@ -19,8 +19,8 @@ constexpr int kPauseMs = 300;
 
 // The areas of each "Dump Area" row; the ranged rows take their records from "From" and "To".
 const std::vector<DeviceArea> kDumpAreas[] = {
-    {DeviceArea::Presets, DeviceArea::Songs, DeviceArea::Setlists, DeviceArea::Switches, DeviceArea::PageTitles,
-     DeviceArea::Devices, DeviceArea::Pedals, DeviceArea::SysEx, DeviceArea::Global},
+    {DeviceArea::Presets, DeviceArea::Songs, DeviceArea::Setlists, DeviceArea::Switches,
+     DeviceArea::PageTitles, DeviceArea::Devices, DeviceArea::Pedals, DeviceArea::SysEx, DeviceArea::Global},
     {DeviceArea::Presets},
     {DeviceArea::Songs},
     {DeviceArea::Setlists},
@@ -35,7 +35,8 @@ const std::vector<DeviceArea> kDumpAreas[] = {
 QString PlaceName(const UnitPlace& place) {
     const auto number = QString::number(place.unit);
     switch (place.area) {
-        case DeviceArea::Presets: return place.unit == 800 ? "the global preset" : "preset " + Numbered("", place.unit + 1, 3);
+        case DeviceArea::Presets:
+            return place.unit == 800 ? "the global preset" : "preset " + Numbered("", place.unit + 1, 3);
         case DeviceArea::Songs: return "song " + Numbered("", place.unit + 1, 3);
         case DeviceArea::Setlists: return "setlist " + Numbered("", place.unit + 1, 2);
         case DeviceArea::Switches: return "switch record " + number;
@@ -53,7 +54,8 @@ QString LoadFailureText(const RunEnd& end) {
     const QString where = end.step == RunEnd::kHold      ? "at the hold request"
                           : end.step == RunEnd::kRelease ? "at the release request, after the last record"
                                                          : "at " + PlaceName(end.place);
-    return "Loading stopped " + where + ": the unit's answer did not come whole.\n"
+    return "Loading stopped " + where +
+           ": the unit's answer did not come whole.\n"
            "The edit is unchanged.";
 }
 
@@ -63,7 +65,8 @@ QString DumpFailureText(const RunEnd& end) {
     if (end.step == RunEnd::kRelease)
         return "Dumping stopped at the release request: the unit did not answer.\n"
                "Every record was sent, but the unit may not have stored the last one.";
-    return "Dumping stopped at " + PlaceName(end.place) + ": the unit did not answer.\n"
+    return "Dumping stopped at " + PlaceName(end.place) +
+           ": the unit did not answer.\n"
            "The unit holds what was sent up to and with that record; the records after it were not sent.";
 }
 
@@ -113,17 +116,20 @@ void Ctn_Trn::EndRun() {
 }
 
 device::RunHooks Ctn_Trn::RunHooks() {
-    return {[] { return ForceQuit == 0; }, ui::KeepAliveInLongRun, [this](std::int64_t done) { ShowProgress(done); }};
+    return {[] { return ForceQuit == 0; }, ui::KeepAliveInLongRun,
+            [this](std::int64_t done) { ShowProgress(done); }};
 }
 
-std::unique_ptr<device::Link> Ctn_Trn::OpenForRun(const QString& question, const std::function<void()>& afterPause) {
+std::unique_ptr<device::Link> Ctn_Trn::OpenForRun(const QString& question,
+                                                  const std::function<void()>& afterPause) {
     auto link = device::Link::Open();
     main_.Tmr_Connect->SetRunMode(ui::Timer::kOff);
     WaitTime(kPauseMs);
     if (ForceQuit == 1) return nullptr;
     if (afterPause) afterPause();
     if (link && ConnectDevice == kConnected &&
-        ui::MessageBox(question, ui::MessageIcon::Warning, ui::MessageButtons::OkCancel) == ui::MessageResult::Ok &&
+        ui::MessageBox(question, ui::MessageIcon::Warning, ui::MessageButtons::OkCancel) ==
+            ui::MessageResult::Ok &&
         ForceQuit == 0) {
         return link;
     }
@@ -144,7 +150,8 @@ void Ctn_Trn::Btn_TransLoad_Action() {
     // The image changes only once all of it came.
     files::StagedImage staged;
     const RunEnd end = device::ReadUnits(
-        *link, plan, [&](const UnitPlace& place) { return staged.Unit(place.area, static_cast<int>(place.unit)); },
+        *link, plan,
+        [&](const UnitPlace& place) { return staged.Unit(place.area, static_cast<int>(place.unit)); },
         RunHooks());
     link.reset();
     if (end.outcome == RunEnd::kClosed) return;
@@ -188,7 +195,10 @@ void Ctn_Trn::Btn_TransDump_Action() {
     main_.HidError = 0;
 
     const RunEnd end = device::WriteUnits(
-        *link, plan, [](const UnitPlace& place) { return std::span<const std::uint8_t>(UnitBytes(place.area, place.unit)); },
+        *link, plan,
+        [](const UnitPlace& place) {
+            return std::span<const std::uint8_t>(UnitBytes(place.area, place.unit));
+        },
         RunHooks());
     link.reset();
     if (end.outcome == RunEnd::kClosed) return;

@@ -167,7 +167,8 @@ constexpr int kAfterUnits = 1000;
 std::vector<WriteStep> StepsOfWrite(DeviceArea area, const std::vector<int>& units) {
     std::vector<WriteStep> steps = {{{"F1 0A F7", "read 200"}, -1}};
     for (const int unit : units) {
-        const ByteVector header = {0xF3, 0x0E, std::uint8_t(area), std::uint8_t(unit >> 8), std::uint8_t(unit), 0xF7};
+        const ByteVector header = {
+            0xF3, 0x0E, std::uint8_t(area), std::uint8_t(unit >> 8), std::uint8_t(unit), 0xF7};
         steps.push_back({{Hex(header), "read 100"}, unit});
         const std::span bytes = UnitBytes(area, unit);
         for (int packet = 0; packet < LayoutOf(area).PacketsPerUnit(); ++packet)
@@ -253,8 +254,9 @@ TEST_F(RecordTransfer, AnAnswerLateByUpToASecondFailsNothing) {
     using namespace std::chrono_literals;
     const WireLog header = {"F3 0E 00 00 07 F7", "read 100"};
     const std::span preset(DataPst[7]);
-    const WireLog packets = WireLog{Hex(preset.first(64)), "read 100", Hex(preset.subspan(64, 64)), "read 100",
-                                    Hex(preset.last(64)), "read 100"};
+    const WireLog packets =
+        WireLog{Hex(preset.first(64)), "read 100", Hex(preset.subspan(64, 64)), "read 100",
+                Hex(preset.last(64)),  "read 100"};
     const struct {
         std::size_t report;
         std::chrono::milliseconds by;

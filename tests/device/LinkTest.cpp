@@ -107,9 +107,10 @@ TEST_F(LinkTest, AWriteWaitsASecondMoreForAnAnswerUntilOneIsLost) {
     using namespace std::chrono_literals;
     const WireLog hold = {"F1 0A F7"};
     const WireLog header = {"F3 0E 01 00 07 F7"};
-    const WireLog packet = {"11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 "
-                            "11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 "
-                            "11 11 11 11 11 11 11 11"};
+    const WireLog packet = {
+        "11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 "
+        "11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 "
+        "11 11 11 11 11 11 11 11"};
     const struct {
         const char* name;
         bool hold;
@@ -135,7 +136,7 @@ TEST_F(LinkTest, AWriteWaitsASecondMoreForAnAnswerUntilOneIsLost) {
         WriteWait slow([&] { ++keptAlive; });
 
         const bool answered = c.hold ? lateLink->Ask(HoldRequest(), slow)
-                                                : lateLink->WriteUnit(Songs, 7, ByteVector(64, 0x11), slow);
+                                     : lateLink->WriteUnit(Songs, 7, ByteVector(64, 0x11), slow);
 
         EXPECT_EQ(answered, c.answered);
         EXPECT_EQ(slow.AnswerLost(), !c.answered);
@@ -180,7 +181,8 @@ TEST(LinkFaults, AWriteSendsTheWholeUnitWhateverIsLost) {
         {"short answer", [](auto& unit, auto at) { unit.answerTo[at] = ByteVector(1, 1); }, false},
     };
     const ByteVector bytes = FromHex(std::string(256, 'A').c_str());
-    const std::string reports[] = {"F3 0E 03 00 00 F7", Hex(std::span(bytes).first(64)), Hex(std::span(bytes).last(64))};
+    const std::string reports[] = {"F3 0E 03 00 00 F7", Hex(std::span(bytes).first(64)),
+                                   Hex(std::span(bytes).last(64))};
     for (const auto& f : faults) {
         for (std::size_t at = 0; at < 3; ++at) {
             SCOPED_TRACE(testing::Message() << f.name << ", report " << at);

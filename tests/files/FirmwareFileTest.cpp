@@ -55,8 +55,10 @@ TEST(FirmwareFile, IsCutAtEveryF7AndJudged) {
         {"two lines", Lines(2), 1, nullptr, 2},
         {"17999 lines", Lines(17999), 17998, nullptr, 17999},
         {"18000 lines", Lines(18000), 17999, "Not a firmware file: it has more than 17999 lines.", 18000},
-        {"18000 lines and more", Lines(20000), 17999, "Not a firmware file: it has more than 17999 lines.", 18000},
-        {"an end line second, junk after it", Lines(1) + EndLine() + Lines(5) + ByteVector(100, 1), 1, nullptr, 1},
+        {"18000 lines and more", Lines(20000), 17999, "Not a firmware file: it has more than 17999 lines.",
+         18000},
+        {"an end line second, junk after it", Lines(1) + EndLine() + Lines(5) + ByteVector(100, 1), 1,
+         nullptr, 1},
         {"lines of 51 bytes", Lines(3, 51), 2, nullptr, 3},
         {"a line of 52 bytes", Lines(2) + Lines(1, 52) + Lines(3), -1,
          "Not a firmware file: line 3 has more than 51 bytes.", 2},
@@ -74,10 +76,11 @@ TEST(FirmwareFile, IsCutAtEveryF7AndJudged) {
         for (auto& row : rows) row.fill('1');
         std::int64_t done = 0;
 
-        const files::FirmwareVerdict verdict = CutFirmware(c.file, rows, lastColumns, [&](std::int64_t lines) {
-            EXPECT_EQ(lines, done + 1);
-            done = lines;
-        });
+        const files::FirmwareVerdict verdict =
+            CutFirmware(c.file, rows, lastColumns, [&](std::int64_t lines) {
+                EXPECT_EQ(lines, done + 1);
+                done = lines;
+            });
 
         EXPECT_EQ(verdict.lastLine, c.lastLine);
         EXPECT_EQ(verdict.problem.value_or("accepted").toStdString(), c.problem ? c.problem : "accepted");

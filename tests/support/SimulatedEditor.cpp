@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     unit.updateMode = parser.isSet(updateMode);
     if (parser.isSet(incompatible)) unit.firmwareMajor = 2;
     for (const QString& n : parser.values(lose)) unit.answerTo[ReportNumber(n, parser)] = {};
-    for (const QString& n : parser.values(shortAnswer)) unit.answerTo[ReportNumber(n, parser)] = ByteVector(63, 0);
+    for (const QString& n : parser.values(shortAnswer))
+        unit.answerTo[ReportNumber(n, parser)] = ByteVector(63, 0);
     for (const QString& knob : parser.values(late)) {
         const QStringList parts = knob.split(':');
         if (parts.size() != 2) parser.showHelp(1);
@@ -88,12 +89,10 @@ int main(int argc, char** argv) {
     const auto report = [](const char* what, bool succeeded) {
         std::fprintf(stderr, "%s %s\n", what, succeeded ? "completed" : "failed");
     };
-    QObject::connect(new QShortcut(Qt::Key_F5, &window), &QShortcut::activated, [&] {
-        report("read", window.DeviceRead(DeviceArea(area), index));
-    });
-    QObject::connect(new QShortcut(Qt::Key_F6, &window), &QShortcut::activated, [&] {
-        report("write", window.DeviceWrite(DeviceArea(area), index));
-    });
+    QObject::connect(new QShortcut(Qt::Key_F5, &window), &QShortcut::activated,
+                     [&] { report("read", window.DeviceRead(DeviceArea(area), index)); });
+    QObject::connect(new QShortcut(Qt::Key_F6, &window), &QShortcut::activated,
+                     [&] { report("write", window.DeviceWrite(DeviceArea(area), index)); });
     window.show();
     return App::exec();
 }

@@ -60,7 +60,8 @@ public:
         unit_.receivedAt.push_back(unit_.WallClock());
         if (ByteVector answer = unit_.Receive(report); !answer.empty()) {
             auto comes = unit_.Now() + unit_.latency.value_or(std::chrono::microseconds{});
-            if (const auto late = unit_.lateBy.find(number); late != unit_.lateBy.end()) comes += late->second;
+            if (const auto late = unit_.lateBy.find(number); late != unit_.lateBy.end())
+                comes += late->second;
             answers_.push_back({std::move(answer), comes});
         }
         if (unit_.onReport) unit_.onReport();

@@ -58,7 +58,7 @@ public:
     std::function<void()> onReport;  // runs after each report was taken
     // When set, reads really wait: each answer comes this long after its report.
     std::optional<std::chrono::microseconds> latency;
-    bool keepsLog = true;            // false: `log` stays empty
+    bool keepsLog = true;                           // false: `log` stays empty
     std::function<void(const std::string&)> onLog;  // sees each line of the log as it is written
 
     WireLog log;

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,7 +19,8 @@ ByteVector Line(std::size_t size, std::uint8_t fill = 0x3A) {
 // Lines told apart by their second and third bytes.
 ByteVector NumberedLines(int count) {
     ByteVector file;
-    for (int n = 0; n < count; ++n) file.insert(file.end(), {0x3A, std::uint8_t(n >> 8), std::uint8_t(n), 0xF7});
+    for (int n = 0; n < count; ++n)
+        file.insert(file.end(), {0x3A, std::uint8_t(n >> 8), std::uint8_t(n), 0xF7});
     return file;
 }
 
@@ -93,12 +95,27 @@ TEST_F(Firmware, OpenCutsTheFileAndJudgesIt) {
         {"empty", {}, false, "Not a firmware file: it has no line: no byte F7 ends one.", {0, ""}},
         {"one line", lines(1), false, "Not a firmware file: it has only one line.", {0, ""}},
         {"17999 lines", lines(17999), true, nullptr, {100, "100 %"}},
-        {"18000 lines", lines(18000), false, "Not a firmware file: it has more than 17999 lines.", {100, "100 %"}},
-        {"end line second, junk after", plus(plus(one, endLine), ByteVector(5000, 0x41)), true, nullptr, {0, ""}},
+        {"18000 lines",
+         lines(18000),
+         false,
+         "Not a firmware file: it has more than 17999 lines.",
+         {100, "100 %"}},
+        {"end line second, junk after",
+         plus(plus(one, endLine), ByteVector(5000, 0x41)),
+         true,
+         nullptr,
+         {0, ""}},
         {"51-byte lines", lines(3, 51), true, nullptr, {0, ""}},
-        {"a 52-byte line", plus(one, lines(1, 52)), false, "Not a firmware file: line 2 has more than 51 bytes.", {0, ""}},
-        {"megabytes without F7", ByteVector(3'000'000, 0x30), false,
-         "Not a firmware file: it has no line: no byte F7 ends one.", {0, ""}},
+        {"a 52-byte line",
+         plus(one, lines(1, 52)),
+         false,
+         "Not a firmware file: line 2 has more than 51 bytes.",
+         {0, ""}},
+        {"megabytes without F7",
+         ByteVector(3'000'000, 0x30),
+         false,
+         "Not a firmware file: it has no line: no byte F7 ends one.",
+         {0, ""}},
         {"a tail after the last F7", plus(lines(2), ByteVector(30, 1)), true, nullptr, {0, ""}},
         {"279 lines", lines(279), true, nullptr, {0, ""}},
         {"280 lines", lines(280), true, nullptr, {2, "2 %"}},
@@ -141,10 +158,14 @@ TEST_F(Firmware, AFileThatCannotBeReadIsRefusedWithTheReason) {
     ASSERT_TRUE(transfer.Btn_TransUpdate->isEnabled());
     const QString folderPath = folder.filePath("folder.pzu");
     ASSERT_TRUE(QDir().mkdir(folderPath));
+    // Opened, a pipe would keep the window waiting for bytes.
+    const QString pipe = folder.filePath("pipe.pzu");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString locked = WriteFile("locked.pzu", NumberedLines(5));
     QFile::setPermissions(locked, QFileDevice::WriteOwner);
     const bool unreadable = !QFile(locked).open(QIODevice::ReadOnly);
-    for (const QString& path : unreadable ? QStringList{folderPath, locked} : QStringList{folderPath}) {
+    for (const QString& path :
+         unreadable ? QStringList{folderPath, pipe, locked} : QStringList{folderPath, pipe}) {
         SCOPED_TRACE(path.toStdString());
         Open(path);
         ASSERT_EQ(prompts.messages.size(), 1u);
@@ -189,7 +210,7 @@ TEST_F(Firmware, UpdateSendsEveryLineAndAProgressReportEachHundredth) {
         int lines;
         std::size_t progressReports;
     } cases[] = {
-        {"2 lines", NumberedLines(2), 2, 0},       {"100 lines", NumberedLines(100), 100, 0},
+        {"2 lines", NumberedLines(2), 2, 0},         {"100 lines", NumberedLines(100), 100, 0},
         {"101 lines", NumberedLines(101), 101, 100}, {"151 lines", NumberedLines(151), 151, 100},
         {"201 lines", NumberedLines(201), 201, 100}, {"51 bytes and F7 alone", mixed, 2, 0},
     };
@@ -200,7 +221,9 @@ TEST_F(Firmware, UpdateSendsEveryLineAndAProgressReportEachHundredth) {
             unit.firmwareLines.clear();
             unit.firmwareProgress.clear();
             bool lockedMeanwhile = false;
-            unit.onReport = [&] { lockedMeanwhile = !transfer.Rr_Trans3->isEnabled() && !main.Btn_MainPst->isEnabled(); };
+            unit.onReport = [&] {
+                lockedMeanwhile = !transfer.Rr_Trans3->isEnabled() && !main.Btn_MainPst->isEnabled();
+            };
 
             Update();
             unit.onReport = nullptr;
@@ -247,7 +270,8 @@ TEST_F(Firmware, AMissingOrWrongAcknowledgementEndsTheUpdate) {
         {"short", 1, FromHex("F0 06"), true, "line 2 of 201"},
         {"none", 1, {}, true, "line 2 of 201"},
         {"none to a progress report", 3, {}, true, "the progress report after line 3 of 201"},
-        {"wrong to a progress report", 3, FromHex("F0 07 F7"), true, "the progress report after line 3 of 201"},
+        {"wrong to a progress report", 3, FromHex("F0 07 F7"), true,
+         "the progress report after line 3 of 201"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,8 +288,9 @@ TEST_F(Firmware, AMissingOrWrongAcknowledgementEndsTheUpdate) {
         EXPECT_EQ(unit.log, UpdateLog(file, 201, int(c.report)));
         EXPECT_EQ(Status(), "Writing failed.");
         ASSERT_EQ(prompts.messages.size(), 2u);
-        EXPECT_EQ(prompts.messages[1].text, QString("The update stopped at ") + c.where +
-                                                ": the unit did not acknowledge it.\nThe unit is to be updated again.");
+        EXPECT_EQ(prompts.messages[1].text,
+                  QString("The update stopped at ") + c.where +
+                      ": the unit did not acknowledge it.\nThe unit is to be updated again.");
         EXPECT_EQ(prompts.messages[1].icon, ui::MessageIcon::Warning);
         EXPECT_EQ(ColorAt(main.Rr_Connect, {6, 6}), ui::kBlack);
         EXPECT_EQ(main.Lbl_percent->text(), "");

@@ -35,9 +35,9 @@ struct ShownRecord {
     DeviceArea area;
     int unit;
 };
-constexpr ShownRecord kShown[] = {{Presets, 0}, {Switches, 0}, {Switches, 1}, {Switches, 2}, {Switches, 3},
-                                  {Switches, 4}, {Switches, 5}, {Switches, 6}, {Switches, 7}, {Switches, 8},
-                                  {Switches, 9}, {Global, 0}};
+constexpr ShownRecord kShown[] = {{Presets, 0},  {Switches, 0}, {Switches, 1}, {Switches, 2},
+                                  {Switches, 3}, {Switches, 4}, {Switches, 5}, {Switches, 6},
+                                  {Switches, 7}, {Switches, 8}, {Switches, 9}, {Global, 0}};
 
 class WholeUnitRuns : public EditorTest {
 protected:
@@ -157,7 +157,8 @@ TEST_F(WholeUnitRuns, AnyBytesLoadAndDumpAsTheyAre) {
         ByteVector image = ImageSnapshot();
         for (int at = 56; at < 88; ++at) image[at] = memory[at];
         const std::size_t switches = 801 * 192 + 800 * 64 + 64 * 256;
-        for (int record = 0; record < 10; ++record) image[switches + 128 * record + 59] = memory[switches + 128 * record + 59];
+        for (int record = 0; record < 10; ++record)
+            image[switches + 128 * record + 59] = memory[switches + 128 * record + 59];
         const std::size_t global = image.size() - 128;
         image[global + 35] = memory[global + 35];
         EXPECT_TRUE(image == memory);
@@ -177,12 +178,8 @@ TEST_F(WholeUnitRuns, ALoadThatLosesAnAnswerChangesNothing) {
         std::size_t report;
         ByteVector answer;
     } cases[] = {
-        {"hold", 0, {}},
-        {"first request", 1, {}},
-        {"mid-way", 2001, {}},
-        {"last packet", 3717, {}},
-        {"release", 3718, {}},
-        {"63 bytes", 1500, ByteVector(63, 0x11)},
+        {"hold", 0, {}},           {"first request", 1, {}}, {"mid-way", 2001, {}},
+        {"last packet", 3717, {}}, {"release", 3718, {}},    {"63 bytes", 1500, ByteVector(63, 0x11)},
     };
     const ByteVector image = ImageSnapshot();
     for (const auto& c : cases) {
@@ -272,9 +269,14 @@ TEST_F(WholeUnitRuns, ClosingTheWindowEndsARunAfterTheRecordInProgress) {
 
         const WireLog upToTheRecord = c.button == transfer.Btn_TransLoad
                                           ? kHold + ReadingUnit(0, 0, 3)
-                                          : kHold + WireLog{"F3 0E 00 00 00 F7", "read 100", Hex(std::span(DataPst[0]).first(64)),
-                                                            "read 100", Hex(std::span(DataPst[0]).subspan(64, 64)), "read 100",
-                                                            Hex(std::span(DataPst[0]).last(64)), "read 100"};
+                                          : kHold + WireLog{"F3 0E 00 00 00 F7",
+                                                            "read 100",
+                                                            Hex(std::span(DataPst[0]).first(64)),
+                                                            "read 100",
+                                                            Hex(std::span(DataPst[0]).subspan(64, 64)),
+                                                            "read 100",
+                                                            Hex(std::span(DataPst[0]).last(64)),
+                                                            "read 100"};
         const WireLog closedInThePause = {"open", "close"};
         EXPECT_EQ(unit.log, c.closeAt == 0 ? closedInThePause : upToTheRecord + c.end + WireLog{"close"});
         EXPECT_EQ(prompts.messages.size(), c.closeAt == 0 ? 0u : 1u) << "no box after the close";
@@ -301,13 +303,17 @@ TEST_F(WholeUnitRuns, FromAndToHoldTheRecordsOfTheAreaAndStayInOrder) {
     const struct {
         int row, count;
         const char *first, *last;
-    } areas[] = {{1, 801, "Preset 001", "Global Pst"}, {2, 800, "Song 001", "Song 800"}, {3, 64, "Setlist 01", "Setlist 64"}};
+    } areas[] = {{1, 801, "Preset 001", "Global Pst"},
+                 {2, 800, "Song 001", "Song 800"},
+                 {3, 64, "Setlist 01", "Setlist 64"}};
     for (const auto& a : areas) {
         SCOPED_TRACE(a.first);
         user::Choose(transfer.Dcb_Dump1, a.row);
         for (ui::PopupMenu* const popup : {transfer.Dcb_Dump2, transfer.Dcb_Dump3})
             EXPECT_EQ(rows(popup), std::make_tuple(a.count, a.first, a.last, 0, true));
-        EXPECT_EQ(transfer.Dcb_Dump2->RowText(a.count - 2), a.row == 1 ? "Preset 800" : a.row == 2 ? "Song 799" : "Setlist 63");
+        EXPECT_EQ(transfer.Dcb_Dump2->RowText(a.count - 2), a.row == 1   ? "Preset 800"
+                                                            : a.row == 2 ? "Song 799"
+                                                                         : "Setlist 63");
     }
     user::Choose(transfer.Dcb_Dump1, 2);
     user::Choose(transfer.Dcb_Dump2, 99);
@@ -348,7 +354,12 @@ TEST_F(WholeUnitRuns, DumpWritesExactlyTheChosenRecords) {
         {"SysEx", 7, 0, 0, {{7, {}}}, 43},
         {"global", 8, 0, 0, {{8, {0}}}, 5},
         {"admin", 9, 0, 0, {{9, {0}}}, 5},
-        {"all data", 0, 0, 0, {{0, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}, {6, {}}, {7, {}}, {8, {}}}, 5494},
+        {"all data",
+         0,
+         0,
+         0,
+         {{0, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}, {6, {}}, {7, {}}, {8, {}}},
+         5494},
     };
     const ByteVector image = ImageSnapshot();
     for (const auto& c : cases) {
@@ -413,16 +424,21 @@ TEST_F(WholeUnitRuns, ADumpThatLosesAnAnswerEndsAfterThatRecord) {
         WireLog log;
         const char* firstLine;
     } cases[] = {
-        {"hold", 0, 0ms, kHold + extra200 + end, "Dumping stopped at the hold request: the unit did not answer."},
-        {"header", 1, 0ms, kHold + WireLog{song5Log[0], song5Log[1]} + extra100 + WireLog{song5Log[2], song5Log[3]} + end,
+        {"hold", 0, 0ms, kHold + extra200 + end,
+         "Dumping stopped at the hold request: the unit did not answer."},
+        {"header", 1, 0ms,
+         kHold + WireLog{song5Log[0], song5Log[1]} + extra100 + WireLog{song5Log[2], song5Log[3]} + end,
          "Dumping stopped at song 006: the unit did not answer."},
-        {"packet", 4, 0ms, kHold + song5Log + WireLog{song6Log[0], song6Log[1], song6Log[2], song6Log[3]} + extra100 + end,
+        {"packet", 4, 0ms,
+         kHold + song5Log + WireLog{song6Log[0], song6Log[1], song6Log[2], song6Log[3]} + extra100 + end,
          "Dumping stopped at song 007: the unit did not answer."},
-        {"release", 5, 0ms, kHold + song5Log + song6Log + WireLog{"F1 0B F7", "read 200"} + extra200 +
-                                WireLog{"F1 7F F7", "close"},
+        {"release", 5, 0ms,
+         kHold + song5Log + song6Log + WireLog{"F1 0B F7", "read 200"} + extra200 +
+             WireLog{"F1 7F F7", "close"},
          "Dumping stopped at the release request: the unit did not answer."},
-        {"late header", 3, 900ms, kHold + song5Log + WireLog{song6Log[0], song6Log[1]} + WireLog(8, "read 100") +
-                                      WireLog{song6Log[2], song6Log[3]} + end,
+        {"late header", 3, 900ms,
+         kHold + song5Log + WireLog{song6Log[0], song6Log[1]} + WireLog(8, "read 100") +
+             WireLog{song6Log[2], song6Log[3]} + end,
          nullptr},
     };
     ChooseDump(transfer, 2, 5, 6);
