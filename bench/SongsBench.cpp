@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "TitleKeys.h"
 #include "app/Main.h"
 #include "pages/songs/Ctn_Ss.h"
 
@@ -58,14 +59,7 @@ BENCHMARK(ChooseSetlist)->Unit(benchmark::kMicrosecond);
 
 void TitleKey(benchmark::State& state, ui::TextField* Ctn_Ss::*field) {
     SongsWindow songs;
-    ui::TextField* const title = songs.page.*field;
-    title->setFocus();
-    bool typed = false;
-    for (auto _ : state) {
-        QTest::keyClick(title, typed ? Qt::Key_Backspace : Qt::Key_A);
-        typed = !typed;
-        QApplication::processEvents();
-    }
+    TypeInTurn(state, songs.page.*field);
 }
 BENCHMARK_CAPTURE(TitleKey, SongTitle, &Ctn_Ss::Txf_SsSngTtl)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(TitleKey, SetlistTitle, &Ctn_Ss::Txf_SsSetTtl)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "TitleKeys.h"
 #include "app/Main.h"
 #include "pages/tables/Ctn_Slt.h"
 
@@ -16,17 +17,14 @@ void TitleKey(benchmark::State& state, ui::TextField* Ctn_Slt::*field) {
     window.show();
     QApplication::processEvents();
     ui::TextField* const title = window.Ctn_Slt1->*field;
-    title->setFocus();
     title->clear();
-    bool typed = false;
-    for (auto _ : state) {
-        QTest::keyClick(title, typed ? Qt::Key_Backspace : Qt::Key_A);
-        typed = !typed;
-        QApplication::processEvents();
-    }
+    TypeInTurn(state, title);
 }
-BENCHMARK_CAPTURE(TitleKey, DeviceTitleWithTheMidiPagesRedrawn, &Ctn_Slt::Txf_SltDevTtl)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(TitleKey, PedalTitleWithThePedalMenuRebuilt, &Ctn_Slt::Txf_SltXpdlTtl)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(TitleKey, SysExTitleWithTheMidiPagesRedrawn, &Ctn_Slt::Txf_SltSysTtl)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TitleKey, DeviceTitleWithTheMidiPagesRedrawn, &Ctn_Slt::Txf_SltDevTtl)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TitleKey, PedalTitleWithThePedalMenuRebuilt, &Ctn_Slt::Txf_SltXpdlTtl)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TitleKey, SysExTitleWithTheMidiPagesRedrawn, &Ctn_Slt::Txf_SltSysTtl)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -238,7 +238,7 @@ TEST_F(PresetPageTest, WriteSendsTheRecordAndChangesNothingHere) {
     Connect();
     const ByteVector image = ImageSnapshot();
     const std::vector<QString> shown = Shown(page);
-    ChooseFromMenu(12, "Write to Korvane");
+    ChooseFromMenu(page.Lbx_PstPst, "Write to Korvane");
     EXPECT_EQ(unit.log, kHold + Writing("00 01 2C", DataPst[300]) + kRelease + kReset + kClose);
     EXPECT_EQ(unit.Memory(Presets, 300), Record(300));
     EXPECT_TRUE(ImageSnapshot() == image);
@@ -246,7 +246,7 @@ TEST_F(PresetPageTest, WriteSendsTheRecordAndChangesNothingHere) {
     EXPECT_EQ(Status(), "Writing completed.");
 
     unit.silentFrom = 2;
-    ChooseFromMenu(12, "Write to Korvane");
+    ChooseFromMenu(page.Lbx_PstPst, "Write to Korvane");
     EXPECT_EQ(Status(), "Writing failed.");
     EXPECT_TRUE(ImageSnapshot() == image);
 }
@@ -264,7 +264,7 @@ TEST_F(PresetPageTest, ReadBringsTheRecordAndShowsIt) {
     std::ranges::copy(ByteVector{5, 1, 3, 0}, theirs.begin() + 112);
     const ByteVector expected = With(ImageSnapshot(), 12, 0, theirs);
 
-    ChooseFromMenu(12, "Read from Korvane");
+    ChooseFromMenu(page.Lbx_PstPst, "Read from Korvane");
     EXPECT_TRUE(ImageSnapshot() == expected);
     EXPECT_EQ(unit.log, kHold + Reading("00 00 0C", 3) + kRelease + kClose);
     EXPECT_EQ(Shown(page),
@@ -288,7 +288,7 @@ TEST_F(PresetPageTest, AFailedReadLeavesEverythingAsItWas) {
         SCOPED_TRACE(silentFrom);
         unit.ClearLog();
         unit.silentFrom = silentFrom;
-        ChooseFromMenu(12, "Read from Korvane");
+        ChooseFromMenu(page.Lbx_PstPst, "Read from Korvane");
         EXPECT_EQ(Status(), "Reading failed.");
         EXPECT_TRUE(ImageSnapshot() == image);
         EXPECT_EQ(Shown(page), shown);
@@ -296,7 +296,7 @@ TEST_F(PresetPageTest, AFailedReadLeavesEverythingAsItWas) {
     }
     unit.silentFrom.reset();
     unit.attached = false;
-    ChooseFromMenu(12, "Read from Korvane");
+    ChooseFromMenu(page.Lbx_PstPst, "Read from Korvane");
     EXPECT_EQ(Status(), "Reading failed.");
     EXPECT_TRUE(ImageSnapshot() == image);
 }
@@ -343,7 +343,7 @@ TEST_F(PresetPageTest, SetToDefaultWritesTheFactoryRecordAndShowsIt) {
         const ByteVector expected = With(ImageSnapshot(), c.n, 0, FactoryPreset(c.n, c.title));
         main.Tmr_Connect->SetRunMode(ui::Timer::kOff);
 
-        ChooseFromMenu(c.n, "Set to Default");
+        ChooseFromMenu(page.Lbx_PstPst, "Set to Default");
         EXPECT_TRUE(ImageSnapshot() == expected);
         EXPECT_EQ(Status(), "Default completed.");
         EXPECT_EQ(ConnectDeviceOld, 0);
@@ -378,7 +378,7 @@ protected:
             // A click through the window would wait behind the right-click that opened the dialog.
             dialog.Btn_Copy->click();
         });
-        ChooseFromMenu(3, "Copy to");
+        ChooseFromMenu(page.Lbx_PstPst, "Copy to");
         ui::ProcessEventsUntil([&] { return page.Tmr_CopyPst->RunMode() == ui::Timer::kOff; });
     }
 };
@@ -437,7 +437,7 @@ TEST_F(PresetCopyTest, CancelOrCloseChangesNothing) {
                 dialog->close();
             }
         });
-        ChooseFromMenu(3, "Copy to");
+        ChooseFromMenu(page.Lbx_PstPst, "Copy to");
         ui::ProcessEventsUntil([&] { return page.Tmr_CopyPst->RunMode() == ui::Timer::kOff; });
     }
     EXPECT_TRUE(ImageSnapshot() == image);

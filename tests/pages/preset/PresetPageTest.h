@@ -19,11 +19,6 @@ protected:
         unit.ClearLog();
     }
 
-    void ChooseFromMenu(int row, const QString& item) {
-        prompts.menuAnswers.push_back(item);
-        user::RightClickRow(page.Lbx_PstPst, row);
-    }
-
     // The image with `bytes` at `offset` of preset `record`.
     static ByteVector With(ByteVector image, int record, int offset, const ByteVector& bytes) {
         std::ranges::copy(bytes, image.begin() + record * 192 + offset);
