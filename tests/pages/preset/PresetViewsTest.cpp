@@ -381,3 +381,35 @@ TEST_F(PresetPageTest, HelpSentencesToolTipsAndRowColours) {
 }
 
 }  // namespace
+
+namespace {
+
+QRect OnPage(const Ctn_Pst& page, const QWidget* control) {
+    return {control->mapTo(&page, QPoint(0, 0)), control->size()};
+}
+
+TEST_F(PresetPageTest, EveryControlLiesInItsFrameAndTheRoutingStripsAreWhole) {
+    for (const QWidget* const control : page.findChildren<QWidget*>()) {
+        // The page's own controls, not the parts that they are made of.
+        const bool inFrame = dynamic_cast<ui::RoundRectangle*>(control->parentWidget()) != nullptr;
+        if (control->parentWidget() != &page && !inFrame) continue;
+        EXPECT_TRUE(QRect(0, 0, 1160, 665).contains(OnPage(page, control))) << OnPage(page, control).x();
+        if (inFrame) {
+            EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()));
+        }
+    }
+    for (const auto& [cells, connectors, top] :
+         {std::tuple{page.Cv_Lp0, page.Cv_Sg0, 55}, std::tuple{page.Cv_Lp1, page.Cv_Sg1, 105}}) {
+        EXPECT_EQ(OnPage(page, cells.front()).left(), 399);
+        EXPECT_EQ(OnPage(page, cells.back()).right(), 1002);
+        for (int k = 0; k < 11; ++k) {
+            EXPECT_EQ(OnPage(page, connectors[k]).left(), OnPage(page, cells[k]).right() + 1);
+            EXPECT_EQ(OnPage(page, cells[k + 1]).left(), OnPage(page, connectors[k]).right() + 1);
+            EXPECT_EQ(OnPage(page, connectors[k]).top(), top);
+        }
+    }
+    EXPECT_EQ(OnPage(page, page.Rr_PstSw2).right(), 1149);
+    EXPECT_EQ(OnPage(page, page.Rr_BpmVol).bottom(), 659);
+}
+
+}  // namespace
