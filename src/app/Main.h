@@ -67,6 +67,7 @@ public:
     void ReadTtl() override;
     void DisplayNew() override;
     void DisplayLoad() override;
+    void DisplayImage() override;
     void ChangePstTtl(std::int64_t preset) override;
     void ChangeSetTtl(std::int64_t setlist) override;
     void ChangeSwTtl(std::int64_t switchRecord) override;

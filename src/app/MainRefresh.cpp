@@ -24,6 +24,10 @@ void Main::DisplayNew() {
 
 void Main::DisplayLoad() {
     ResetSelections();
+    DisplayImage();
+}
+
+void Main::DisplayImage() {
     ReadTtl();
     DisplayEditorPages();
 }

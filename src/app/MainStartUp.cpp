@@ -41,6 +41,7 @@ void Main::Event_Open() {
     Ctn_Open1->Halveno_Logo->SetBackdrop(&ui::Picture("Halveno"));
     ShowWorkingControls(false);
     ResetRunState();
+    AddDumpArea = 0;
     Ctn_Pst1->NrPgOnPst = 0;
     Ctn_Sw1->NrPgOnSw = 0;
 

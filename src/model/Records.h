@@ -177,7 +177,11 @@ inline constexpr int kLcdBrightness = 40;
 
 namespace ServiceBlock {
 inline constexpr int kSerialLetter = 0;
+inline constexpr int kSerialFirstPart = 1;
 inline constexpr int kSerialSecondPart = 2;
+inline constexpr int kSerialThirdPart = 3;
+inline constexpr int kDataVersion = 6;
+inline constexpr int kHardwareVersion = 7;
 inline constexpr int kEditorMajor = 16;
 inline constexpr int kEditorMinor = 17;
 }  // namespace ServiceBlock

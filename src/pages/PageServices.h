@@ -36,6 +36,8 @@ public:
     virtual void ReadTtl() = 0;
     virtual void DisplayNew() = 0;
     virtual void DisplayLoad() = 0;
+    // Rebuilds the titles and the five editor pages from the image, leaving their selections be.
+    virtual void DisplayImage() = 0;
 
     // A page calls these after changing something that another page shows.
     virtual void ChangePstTtl(std::int64_t preset) = 0;

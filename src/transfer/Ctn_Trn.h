@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include "toolkit/Controls.h"
 #include "toolkit/PopupMenu.h"
 #include "toolkit/Shapes.h"
+
+class WindowSecret;
 
 // The FILE/TRANSFER page.
 class Ctn_Trn : public Page {
@@ -85,11 +88,20 @@ public:
     // OPEN (firmware), UPDATE, NEW, OPEN, LOAD, SAVE, DUMP, in the order of ControlBtn's flags.
     std::vector<ui::PushButton*> SelBtn_Tr;
 
+    // Ctn_TrnService.cpp: the ADMINISTRATOR group.
+    void Btn_TransLogin_Action();
+    void Btn_TransData_Action();
+    // `popup` counts Dcb_TransSerial1 to Dcb_TransSerial4, Dcb_TransData, Dcb_TransHardware from 0.
+    void Dcb_TransService_SelectionChanged(int popup);
+
+    QPointer<WindowSecret> WindowSecret1;  // while the raw-data window is open
+
 private:
     void AddDataIn();
     void AddDataOut();
     void AddFirmwareUpdate();
     void AddAdministrator();
+    void ConnectAdministrator();
 
     bool DumpAreaHasRange() const;
     void Tmr_Wait_Action();

@@ -110,4 +110,5 @@ void Ctn_Trn::AddAdministrator() {
     Dcb_TransData = afterLogin(Add<PopupMenu>(Rr_Trans5, {720, 380, 85, 22}));
     Llb_TransHardware = afterLogin(ServiceCaption(Rr_Trans5, {807, 383, 88, 20}, "Hardware"));
     Dcb_TransHardware = afterLogin(Add<PopupMenu>(Rr_Trans5, {903, 380, 85, 22}));
+    ConnectAdministrator();
 }

@@ -87,6 +87,8 @@ QStringList RangeRows(int dumpArea) {
 
 void Ctn_Trn::LockForRun(bool locked) {
     for (ui::RoundRectangle* const frame : {Rr_Trans1, Rr_Trans2, Rr_Trans3}) frame->setEnabled(!locked);
+    // A login would empty the dump choice under a running dump, and its refusal box would halt the run.
+    Btn_TransLogin->setEnabled(!locked);
     main_.EnBtnRr(locked ? 0 : 1);
 }
 

@@ -33,6 +33,7 @@ public:
     void ReadTtl() override {}
     void DisplayNew() override {}
     void DisplayLoad() override {}
+    void DisplayImage() override {}
     void ChangePstTtl(std::int64_t) override {}
     void ChangeSetTtl(std::int64_t) override {}
     void ChangeSwTtl(std::int64_t) override {}
