@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 
 #include "model/FactoryImage.h"
 #include "model/Titles.h"
@@ -298,6 +300,47 @@ TEST_F(RawDataWindow, TheSelectedRowIsBlueAndEveryByteFits) {
     EXPECT_LE(list->CellRect(0, 15).right(), list->viewport()->rect().right());
     for (int column = 0; column < 16; ++column) {
         EXPECT_LE(list->fontMetrics().horizontalAdvance("255 : 255"), list->CellRect(0, column).width());
+    }
+}
+
+// The text part of a closed pop-up, beside its arrow.
+int TextRoom(ui::PopupMenu* popup) {
+    QComboBox* const combo = popup->findChild<QComboBox*>();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+}
+
+void ExpectEveryRowFits(ui::PopupMenu* popup) {
+    const QFontMetrics metrics(popup->findChild<QComboBox*>()->font());
+    for (int row = 0; row < popup->RowCount(); ++row) {
+        EXPECT_LE(metrics.horizontalAdvance(popup->RowText(row)), TextRoom(popup)) << popup->RowText(row).toStdString();
+    }
+}
+
+TEST_F(RawDataWindow, EveryTextFitsWithEveryAreasRows) {
+    for (int area = 0; area < 10; ++area) {
+        user::Choose(window->Dcb_SdArea, area);
+        for (ui::PopupMenu* const popup :
+             {window->Dcb_SdArea, window->Dcb_SdAddress, window->Dcb_SdData1, window->Dcb_SdData2}) {
+            ExpectEveryRowFits(popup);
+        }
+    }
+    for (ui::PopupMenu* const popup : {transfer.Dcb_TransSerial1, transfer.Dcb_TransSerial2, transfer.Dcb_TransSerial3,
+                                       transfer.Dcb_TransSerial4, transfer.Dcb_TransData, transfer.Dcb_TransHardware}) {
+        ExpectEveryRowFits(popup);
+    }
+    for (const QLabel* const label : window->findChildren<QLabel*>()) {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+    }
+    for (const ui::PushButton* const button : window->findChildren<ui::PushButton*>()) {
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 8, button->width())
+            << button->text().toStdString();
+    }
+    for (const QWidget* const control : window->findChildren<QWidget*>()) {
+        if (!dynamic_cast<ui::RoundRectangle*>(control->parentWidget())) continue;
+        EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
+            << "at " << control->x() << ", " << control->y();
     }
 }
 
