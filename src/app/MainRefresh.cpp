@@ -50,8 +50,6 @@ void Main::DisplayEditorPages() {
     Ctn_Slt1->DisplayInitial();
 }
 
-// The editor pages have no controls to redraw yet, so the calls below only move selections.
-
 void Main::ChangePstTtl(std::int64_t preset) {
     if (!SongRows::IsSlotNumber(preset)) return;
     Ctn_Ss& songs = *Ctn_Ss1;
@@ -91,13 +89,14 @@ void Main::ChangeDev() {
     preset.FillMidiDcb();
     preset.PstDisplaying = 0;
 
-    if (Ctn_Sw& sw = *Ctn_Sw1; sw.TypeSw != 0) {
-        sw.SwDisplaying = 1;
+    Ctn_Sw& sw = *Ctn_Sw1;
+    sw.SwDisplaying = 1;
+    if (sw.TypeSw != 0) {
         sw.RowMidi = 0;
         sw.FillMidiLbx();
         sw.FillMidiDcb();
-        sw.SwDisplaying = 0;
     }
+    sw.SwDisplaying = 0;
 
     Ctn_Glb& global = *Ctn_Glb1;
     global.GlbDisplaying = 1;

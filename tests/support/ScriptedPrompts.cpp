@@ -18,12 +18,14 @@ ui::MessageResult ScriptedPrompts::ShowMessage(const QString& text, ui::MessageI
                                                ui::MessageButtons buttons) {
     messages.push_back({text, icon, buttons});
     if (whileMessageIsOpen) whileMessageIsOpen();
+    if (messageAnswers.empty() && answerMessage) return answerMessage();
     return Next(messageAnswers).value_or(ui::MessageResult::Ok);
 }
 
 std::optional<QString> ScriptedPrompts::ChooseFileToOpen(const ui::FileType& type) {
     fileDialogs.push_back(type);
     if (whileFileDialogIsOpen) whileFileDialogIsOpen();
+    if (fileAnswers.empty() && answerFile) return answerFile();
     return Next(fileAnswers);
 }
 
@@ -35,7 +37,8 @@ std::optional<ui::MenuItem> ScriptedPrompts::ChooseMenuItem(const ui::ContextMen
     QStringList& texts = menus.emplace_back();
     for (const ui::MenuItem& item : menu.items) texts << item.text;
 
-    const std::optional<QString> wanted = Next(menuAnswers);
+    const std::optional<QString> wanted =
+        menuAnswers.empty() && answerMenu ? answerMenu(texts) : Next(menuAnswers);
     if (!wanted) return std::nullopt;
     if (texts.contains(*wanted)) return menu.items[texts.indexOf(*wanted)];
     ADD_FAILURE() << "the menu does not offer " << wanted->toStdString();

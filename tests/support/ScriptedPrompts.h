@@ -25,6 +25,10 @@ public:
     std::deque<QString> menuAnswers;  // by the item's text
     std::function<void()> whileMessageIsOpen;
     std::function<void()> whileFileDialogIsOpen;
+    // When set, these answer what nothing queued answers.
+    std::function<ui::MessageResult()> answerMessage;
+    std::function<std::optional<QString>()> answerFile;
+    std::function<std::optional<QString>(const QStringList& offered)> answerMenu;
 
     std::vector<Message> messages;
     std::vector<ui::FileType> fileDialogs;
