@@ -18,8 +18,10 @@ protected:
 
 }  // namespace
 
-PopupMenu::PopupMenu(QWidget* parent, const QFont& font) : Control(parent), combo_(new ComboBox(this)) {
-    combo_->setFont(font);
+// The combo box inherits the font: setting it on the combo box would build its list's window at once.
+PopupMenu::PopupMenu(QWidget* parent, const QFont& font) : Control(parent) {
+    setFont(font);
+    combo_ = new ComboBox(this);
     combo_->setFocusPolicy(Qt::NoFocus);
     combo_->setMaxVisibleItems(20);
     connect(combo_, &QComboBox::activated, this, &PopupMenu::SetSelectedIndex);

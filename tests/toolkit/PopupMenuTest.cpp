@@ -101,6 +101,19 @@ TEST_F(PopupMenuTest, ArrowsAndReturnChooseInTheOpenListAndTheWheelNowhere) {
     EXPECT_EQ(Fired().size(), 1u);
 }
 
+// The font reaches the box and the rows of its open list, whichever is asked for first.
+TEST_F(PopupMenuTest, TheBoxAndItsOpenListShowTheFontGiven) {
+    const QFont font = ui::Consolas(19, ui::kBold);
+    auto* const given = Add<PopupMenu>(&window, {10, 60, 120, 22}, font);
+    given->AddRows({"a", "b"});
+    auto* const box = given->findChild<QComboBox*>();
+    EXPECT_EQ(box->font(), font);
+    user::Click(given);
+    ASSERT_TRUE(box->view()->isVisible());
+    EXPECT_EQ(box->view()->font(), font);
+    QTest::keyClick(box->view(), Qt::Key_Escape);
+}
+
 // Every click on a pop-up, and every way of closing it, leaves the keyboard in the field.
 TEST_F(PopupMenuTest, NeverTakesTheKeyboard) {
     auto* const field = Add<ui::TextField>(&window, {10, 200, 200, 22});
