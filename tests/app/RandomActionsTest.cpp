@@ -52,47 +52,42 @@ protected:
     bool Chance(int percent) { return static_cast<int>(random() % 100) < percent; }
     int Below(int n) { return n <= 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(n)); }
 
-    // The copy dialog is modal: it is answered from inside its own event loop, once it is up.
+    // Runs `act` on what `find` finds, from inside the event loop that shows it, once it is up.
+    template <typename Find, typename Act>
+    static void WhenShown(Find find, Act act, int triesLeft) {
+        QTimer::singleShot(0, qApp, [=] {
+            if (auto* const shown = find()) return act(shown);
+            if (triesLeft > 0) WhenShown(find, act, triesLeft - 1);
+        });
+    }
+
+    // The copy dialog is modal.
     void AnswerCopyDialog() {
         const int row = static_cast<int>(random() % 900);
         const bool copy = Chance(70);
-        AnswerCopyDialogWhenShown(row, copy, 10000);
-    }
-
-    static void AnswerCopyDialogWhenShown(int row, bool copy, int triesLeft) {
-        QTimer::singleShot(0, qApp, [row, copy, triesLeft] {
-            auto* const window = dynamic_cast<WindowCopy*>(QApplication::activeModalWidget());
-            if (!window) {
-                if (triesLeft > 0) AnswerCopyDialogWhenShown(row, copy, triesLeft - 1);
-                return;
-            }
-            window->Lbx_Copy->SetSelectedRow(row % std::max(1, window->Lbx_Copy->RowCount()));
-            (copy ? window->Btn_Copy : window->Btn_Cancel)->click();
-        });
+        WhenShown([] { return dynamic_cast<WindowCopy*>(QApplication::activeModalWidget()); },
+                  [row, copy](WindowCopy* window) {
+                      window->Lbx_Copy->SetSelectedRow(row % std::max(1, window->Lbx_Copy->RowCount()));
+                      (copy ? window->Btn_Copy : window->Btn_Cancel)->click();
+                  },
+                  10000);
     }
 
     // The menus that Qt itself offers, a text field's and a scroll bar's, run their own event loop.
     void AnswerNativeMenu() {
         const bool escape = Chance(50);
         const unsigned pick = random();
-        AnswerNativeMenuWhenShown(escape, pick, 200);
-    }
-
-    static void AnswerNativeMenuWhenShown(bool escape, unsigned pick, int triesLeft) {
-        QTimer::singleShot(0, qApp, [escape, pick, triesLeft] {
-            auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) {
-                if (triesLeft > 0) AnswerNativeMenuWhenShown(escape, pick, triesLeft - 1);
-                return;
-            }
-            std::vector<QAction*> usable;
-            for (QAction* const action : menu->actions()) {
-                if (action->isEnabled() && !action->isSeparator()) usable.push_back(action);
-            }
-            QAction* const chosen = escape || usable.empty() ? nullptr : usable[pick % usable.size()];
-            menu->close();
-            if (chosen) chosen->trigger();
-        });
+        WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                  [escape, pick](QMenu* menu) {
+                      std::vector<QAction*> usable;
+                      for (QAction* const action : menu->actions()) {
+                          if (action->isEnabled() && !action->isSeparator()) usable.push_back(action);
+                      }
+                      QAction* const chosen = escape || usable.empty() ? nullptr : usable[pick % usable.size()];
+                      menu->close();
+                      if (chosen) chosen->trigger();
+                  },
+                  200);
     }
 
     QPoint SomePoint() {
