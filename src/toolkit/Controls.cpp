@@ -2,6 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStylePainter>
 
 namespace ui {
 namespace {
@@ -12,6 +15,17 @@ void SetEnabledColor(QWidget* widget, QPalette::ColorRole role, const QColor& co
     palette.setColor(QPalette::Active, role, color);
     palette.setColor(QPalette::Inactive, role, color);
     widget->setPalette(palette);
+}
+
+QPalette::ColorGroup GroupOf(const QWidget* widget) {
+    if (!widget->isEnabled()) return QPalette::Disabled;
+    return widget->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+}
+
+std::vector<DrawnText> Drawn(const QString& text, const QFont& font, const QRect& room) {
+    const QString shown = ShownText(text);
+    if (shown.isEmpty()) return {};
+    return {{shown, font, FittedFont(font, shown, room.width()), room}};
 }
 
 void SetBlackOnWhite(QWidget* widget) {
@@ -42,8 +56,18 @@ void Label::mousePressEvent(QMouseEvent* e) {
     e->ignore();
 }
 
-TextField::TextField(QWidget* parent, const QFont& font) : Control(parent) {
-    setFont(font);
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(GroupOf(this), foregroundRole()));
+    DrawFitted(painter, contentsRect(), alignment(), font(), text());
+}
+
+std::vector<DrawnText> Label::DrawnTexts() const {
+    return Drawn(text(), font(), contentsRect());
+}
+
+TextField::TextField(QWidget* parent, const QFont& font) : Control(parent), layoutFont_(font) {
+    QLineEdit::setFont(font);
     setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::ClickFocus);
     SetBlackOnWhite(this);
@@ -60,6 +84,62 @@ void TextField::mousePressEvent(QMouseEvent* e) {
     QLineEdit::mousePressEvent(e);
 }
 
+void TextField::setFont(const QFont& font) {
+    layoutFont_ = font;
+    Refit();
+}
+
+void TextField::setMaxLength(int length) {
+    QLineEdit::setMaxLength(length);
+    Refit();
+}
+
+void TextField::setFrame(bool frame) {
+    QLineEdit::setFrame(frame);
+    Refit();
+}
+
+void TextField::resizeEvent(QResizeEvent* e) {
+    QLineEdit::resizeEvent(e);
+    Refit();
+}
+
+// Where QLineEdit puts its text: inside the frame, two pixels in from each side, one left for the
+// cursor.
+QRect TextField::TextRoom() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return contents.adjusted(2, 0, -3, 0);
+}
+
+// A field that can hold anything, or shows dots, has no widest text.
+QString TextField::WidestText() const {
+    if (maxLength() >= 32767 || echoMode() != QLineEdit::Normal) return {};
+    const QFontMetrics metrics(layoutFont_);
+    QChar widest = ' ';
+    for (char16_t code = 33; code < 127; ++code) {
+        if (metrics.horizontalAdvance(QChar(code)) > metrics.horizontalAdvance(widest)) widest = QChar(code);
+    }
+    return QString(maxLength(), widest);
+}
+
+void TextField::Refit() {
+    const QString widest = WidestText();
+    const QFont fitted = widest.isEmpty() ? layoutFont_ : FittedFont(layoutFont_, widest, TextRoom().width());
+    // QLineEdit centres its line box; the smaller one goes down by twice the top margin's half.
+    const QRect contents = rect();
+    const int shift = Baseline(layoutFont_, contents, Qt::AlignVCenter) - Baseline(fitted, contents, Qt::AlignVCenter);
+    setTextMargins(0, std::max(2 * shift, 0), 0, 0);
+    QLineEdit::setFont(fitted);
+}
+
+std::vector<DrawnText> TextField::DrawnTexts() const {
+    const QString widest = WidestText();
+    if (widest.isEmpty()) return {};
+    return {{widest, layoutFont_, font(), TextRoom()}};
+}
+
 MaskedTextField::MaskedTextField(QWidget* parent) : TextField(parent) {
     setEchoMode(QLineEdit::Password);
 }
@@ -70,6 +150,26 @@ PushButton::PushButton(QWidget* parent, const QString& caption, const QFont& fon
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { Action(); });
+}
+
+QRect PushButton::TextRoom() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+void PushButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(palette().color(GroupOf(this), QPalette::ButtonText));
+    DrawFitted(painter, TextRoom(), Qt::AlignCenter, font(), text());
+}
+
+std::vector<DrawnText> PushButton::DrawnTexts() const {
+    return Drawn(text(), font(), TextRoom());
 }
 
 CheckBox::CheckBox(QWidget* parent) : Control(parent) {

@@ -8,12 +8,14 @@
 #include <QRadioButton>
 
 #include "toolkit/Control.h"
+#include "toolkit/TextFit.h"
 #include "toolkit/Theme.h"
 
 // No control is a stop of the Tab key until it is given Qt::StrongFocus.
 namespace ui {
 
-// One line of plain text: titles come from outside and must never be taken for markup.
+// One line of plain text: titles come from outside and must never be taken for markup. Text that
+// is too wide is drawn smaller (toolkit/TextFit.h).
 class Label : public Control<QLabel> {
 public:
     explicit Label(QWidget* parent, const QString& text = {}, const QFont& font = SystemFont(),
@@ -25,14 +27,23 @@ public:
     QColor TextColor() const;
     void SetTextColor(const QColor& color);
 
+    std::vector<DrawnText> DrawnTexts() const;
+
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
-// Centred black text on white. setMaxLength() limits it, setFrame() takes its border away.
+// Centred black text on white. setMaxLength() limits it, setFrame() takes its border away. A field
+// too narrow for its maximum length of the widest character draws its text smaller.
 class TextField : public Control<QLineEdit> {
 public:
     explicit TextField(QWidget* parent, const QFont& font = SystemFont());
+
+    // These hide QLineEdit's own, so that the field refits its text.
+    void setFont(const QFont& font);
+    void setMaxLength(int length);
+    void setFrame(bool frame);
 
     // Once for every edit by the user that changes the text (typing, paste, drop, input method,
     // undo, the field's own menu); never for text set by code, nor for a key that changes nothing.
@@ -41,8 +52,18 @@ public:
 
     void SetColors(const QColor& text, const QColor& background);
 
+    std::vector<DrawnText> DrawnTexts() const;
+
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QRect TextRoom() const;
+    QString WidestText() const;
+    void Refit();
+
+    QFont layoutFont_;
 };
 
 class MaskedTextField : public TextField {
@@ -55,6 +76,14 @@ public:
     PushButton(QWidget* parent, const QString& caption, const QFont& font = SystemFont(13, kBold));
 
     Event<void()> Action;
+
+    std::vector<DrawnText> DrawnTexts() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QRect TextRoom() const;
 };
 
 class CheckBox : public Control<QCheckBox> {

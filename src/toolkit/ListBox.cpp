@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <numeric>
 
@@ -149,12 +150,26 @@ void ListBox::PaintCell(QPainter& painter, int row, int column) const {
     const QRect cell = CellRect(row, column);
     painter.fillRect(cell, Or(CellBackgroundPaint(row, column), IsSelected(row) ? kGreen : kBlack));
     painter.setPen(Or(CellTextPaint(row, column), IsSelected(row) ? kBlack : kWhite));
-    const int margin = alignment_ & Qt::AlignHCenter ? 0 : kTextMargin;
     // Centred by its capitals: the line box of some fonts is taller than a row and loses descenders.
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int baseline = (rowHeight_ + metrics.capHeight()) / 2;
-    painter.drawText(cell.adjusted(margin, baseline - metrics.ascent(), -margin, 0),
-                     alignment_ | Qt::AlignTop | Qt::TextSingleLine, CellText(row, column));
+    const int baseline = cell.top() + (rowHeight_ + QFontMetrics(font()).capHeight()) / 2;
+    DrawFitted(painter, TextRoom(row, column), alignment_, font(), CellText(row, column), baseline);
+}
+
+QRect ListBox::TextRoom(int row, int column) const {
+    const int margin = alignment_ & Qt::AlignHCenter ? 0 : kTextMargin;
+    return CellRect(row, column).adjusted(margin, 0, -margin, 0);
+}
+
+std::vector<DrawnText> ListBox::DrawnTexts() const {
+    std::vector<DrawnText> texts;
+    for (int row = 0; row < RowCount(); ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            const QString shown = ShownText(CellText(row, column));
+            const QRect room = TextRoom(row, column);
+            if (!shown.isEmpty()) texts.push_back({shown, font(), FittedFont(font(), shown, room.width()), room});
+        }
+    }
+    return texts;
 }
 
 bool ListBox::event(QEvent* e) {
@@ -167,6 +182,12 @@ bool ListBox::event(QEvent* e) {
         default: break;
     }
     return Control::event(e);
+}
+
+// As over the edited cell (ListBoxEditor.cpp).
+void ListBox::wheelEvent(QWheelEvent* e) {
+    EndEdit(true);
+    Control::wheelEvent(e);
 }
 
 void ListBox::keyPressEvent(QKeyEvent* e) {

@@ -9,6 +9,7 @@
 
 #include "toolkit/ContextMenu.h"
 #include "toolkit/Control.h"
+#include "toolkit/TextFit.h"
 #include "toolkit/Theme.h"
 #include "toolkit/Timer.h"
 
@@ -63,6 +64,9 @@ public:
     void SetSelectedRow(int row);
     void ScrollToRow(int row);
 
+    // Every cell's text as it is drawn, in the viewport's coordinates.
+    std::vector<DrawnText> DrawnTexts() const;
+
     // Opens the editor of a cell in an editable column. Return or leaving the cell ends the edit;
     // Escape discards it.
     void EditCell(int row, int column);
@@ -74,6 +78,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -104,6 +109,7 @@ private:
     void Select(int row);
     bool ClickAt(const QPoint& position, bool toggles);
     void PaintCell(QPainter& painter, int row, int column) const;
+    QRect TextRoom(int row, int column) const;
 
     void DragTo(const QPoint& pointer);
     void ScrollUnderDrag();

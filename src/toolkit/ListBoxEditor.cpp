@@ -45,6 +45,9 @@ bool ListBox::eventFilter(QObject* watched, QEvent* e) {
         // The editor's own menu, or a look at another window, does not end the edit.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) EndEdit(true);
+    } else if (e->type() == QEvent::Wheel) {
+        // The list scrolls on; the edited cell would leave the view with the keyboard in it.
+        EndEdit(true);
     } else if (e->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(e)->key()) {
             case Qt::Key_Return:

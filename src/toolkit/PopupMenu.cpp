@@ -1,19 +1,69 @@
 #include "toolkit/PopupMenu.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
 #include <QWheelEvent>
 #include <algorithm>
 
 namespace ui {
 namespace {
 
+QPalette::ColorGroup GroupOf(const QWidget* widget) {
+    if (!widget->isEnabled()) return QPalette::Disabled;
+    return widget->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+}
+
 class ComboBox final : public QComboBox {
 public:
     using QComboBox::QComboBox;
 
+    // Where the style puts the closed pop-up's text.
+    QRect TextRoom() const {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+            .adjusted(1, 0, -1, 0);
+    }
+
 protected:
     // Scrolling past a closed pop-up must not change a setting.
     void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QString text = option.currentText;
+        option.currentText.clear();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+        painter.setPen(palette().color(GroupOf(this), QPalette::ButtonText));
+        DrawFitted(painter, TextRoom(), Qt::AlignLeft | Qt::AlignVCenter, font(), text);
+    }
+};
+
+// The rows of the open list.
+class RowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static constexpr int kMargin = 4;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override {
+        QStyleOptionViewItem option = given;
+        initStyleOption(&option, index);
+        const QString text = option.text;
+        option.text.clear();
+        const QWidget* const view = option.widget;
+        view->style()->drawControl(QStyle::CE_ItemViewItem, &option, painter, view);
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        DrawFitted(*painter, option.rect.adjusted(kMargin, 0, -kMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   option.font, text);
+    }
 };
 
 }  // namespace
@@ -24,6 +74,7 @@ PopupMenu::PopupMenu(QWidget* parent, const QFont& font) : Control(parent) {
     combo_ = new ComboBox(this);
     combo_->setFocusPolicy(Qt::NoFocus);
     combo_->setMaxVisibleItems(20);
+    combo_->setItemDelegate(new RowDelegate(combo_));
     connect(combo_, &QComboBox::activated, this, &PopupMenu::SetSelectedIndex);
 }
 
@@ -74,6 +125,21 @@ void PopupMenu::SetSelectedIndex(int row) {
     if (!HasRow(row)) row = -1;
     combo_->setCurrentIndex(row);
     if (std::exchange(selected_, row) != row) SelectionChanged();
+}
+
+std::vector<DrawnText> PopupMenu::DrawnTexts() const {
+    std::vector<DrawnText> texts;
+    const auto add = [&](const QString& text, const QRect& room) {
+        const QString shown = ShownText(text);
+        const QFont font = combo_->font();
+        if (!shown.isEmpty()) texts.push_back({shown, font, FittedFont(font, shown, room.width()), room});
+    };
+    add(SelectedText(), static_cast<const ComboBox*>(combo_)->TextRoom());
+    // The open list is at least as wide as the pop-up, less its frame and, with many rows, its scroll bar.
+    int rowWidth = width() - 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 2 * RowDelegate::kMargin;
+    if (RowCount() > combo_->maxVisibleItems()) rowWidth -= style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int row = 0; row < RowCount(); ++row) add(RowText(row), QRect(RowDelegate::kMargin, 0, rowWidth, height()));
+    return texts;
 }
 
 void PopupMenu::resizeEvent(QResizeEvent*) {

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "toolkit/Control.h"
+#include "toolkit/TextFit.h"
 #include "toolkit/Theme.h"
 
 class QComboBox;
@@ -35,6 +36,9 @@ public:
     QString SelectedText() const { return RowText(selected_); }
     // An index outside the rows selects none (-1).
     void SetSelectedIndex(int row);
+
+    // The selected text, closed, then every row of the open list.
+    std::vector<DrawnText> DrawnTexts() const;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -58,10 +58,15 @@ QFont SystemFont(int size, FontStyle style) {
     return Styled(QApplication::font(), size, style);
 }
 
+// Where it is missing, one named font stands in, the same on every machine: scripts/install-deps
+// installs it. The system's fixed font differs by machine and is wider.
 QFont Consolas(int size, FontStyle style) {
-    static const bool installed = QFontDatabase::hasFamily("Consolas");
-    return Styled(installed ? QFont("Consolas") : QFontDatabase::systemFont(QFontDatabase::FixedFont), size,
-                  style);
+    static const QFont family = [] {
+        QFont font(QFontDatabase::hasFamily("Consolas") ? "Consolas" : "Inconsolata");
+        font.setStyleHint(QFont::Monospace);
+        return font;
+    }();
+    return Styled(family, size, style);
 }
 
 void ApplyTheme() {

@@ -1,7 +1,9 @@
 #include "toolkit/ListBox.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "support/ControlTest.h"
 #include "toolkit/Controls.h"
@@ -210,6 +212,10 @@ TEST_F(ListBoxTest, ThePagePaintsTheCellsAlsoWhileDisabled) {
 }
 
 TEST_F(ListBoxTest, AnEditEndsOnceAndOnlyEscapeDiscardsIt) {
+    const auto Wheel = [](QWidget* widget) {
+        QWheelEvent wheel({5, 5}, widget->mapToGlobal(QPointF(5, 5)), {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+    };
     MakeEditable();
     auto* const field = Add<ui::TextField>(&window, {400, 10, 100, 22});
     const struct {
@@ -223,6 +229,8 @@ TEST_F(ListBoxTest, AnEditEndsOnceAndOnlyEscapeDiscardsIt) {
         {"another row", [&] { user::ClickCell(list, 5, 1); }, {"edited 3 2", "change"}},
         {"another editable cell", [&] { user::ClickCell(list, 5, 2); }, {"edited 3 2"}},
         {"Escape", [&] { user::PressKey(Qt::Key_Escape); }, {}, "--"},
+        {"the wheel over the cell", [&] { Wheel(QApplication::focusWidget()); }, {"edited 3 2"}},
+        {"the wheel over another", [&] { Wheel(list->viewport()); }, {"edited 3 2"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,6 +243,8 @@ TEST_F(ListBoxTest, AnEditEndsOnceAndOnlyEscapeDiscardsIt) {
 
         c.end();
 
+        EXPECT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_TRUE(QApplication::focusWidget()->isVisible()) << "the keyboard is not left in a hidden editor";
         EXPECT_EQ(Fired(), c.events);
         EXPECT_EQ(list->CellText(3, 2), c.text);
     }
