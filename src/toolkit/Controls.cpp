@@ -17,15 +17,10 @@ void SetEnabledColor(QWidget* widget, QPalette::ColorRole role, const QColor& co
     widget->setPalette(palette);
 }
 
-QPalette::ColorGroup GroupOf(const QWidget* widget) {
-    if (!widget->isEnabled()) return QPalette::Disabled;
-    return widget->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
-}
-
 std::vector<DrawnText> Drawn(const QString& text, const QFont& font, const QRect& room) {
-    const QString shown = ShownText(text);
-    if (shown.isEmpty()) return {};
-    return {{shown, font, FittedFont(font, shown, room.width()), room}};
+    std::vector<DrawnText> texts;
+    AddDrawn(texts, text, font, room);
+    return texts;
 }
 
 void SetBlackOnWhite(QWidget* widget) {
@@ -58,7 +53,7 @@ void Label::mousePressEvent(QMouseEvent* e) {
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(palette().color(GroupOf(this), foregroundRole()));
+    painter.setPen(palette().color(ColorGroupOf(this), foregroundRole()));
     DrawFitted(painter, contentsRect(), alignment(), font(), text());
 }
 
@@ -164,7 +159,7 @@ void PushButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    painter.setPen(palette().color(GroupOf(this), QPalette::ButtonText));
+    painter.setPen(palette().color(ColorGroupOf(this), QPalette::ButtonText));
     DrawFitted(painter, TextRoom(), Qt::AlignCenter, font(), text());
 }
 

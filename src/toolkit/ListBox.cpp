@@ -163,11 +163,8 @@ QRect ListBox::TextRoom(int row, int column) const {
 std::vector<DrawnText> ListBox::DrawnTexts() const {
     std::vector<DrawnText> texts;
     for (int row = 0; row < RowCount(); ++row) {
-        for (int column = 0; column < columns_; ++column) {
-            const QString shown = ShownText(CellText(row, column));
-            const QRect room = TextRoom(row, column);
-            if (!shown.isEmpty()) texts.push_back({shown, font(), FittedFont(font(), shown, room.width()), room});
-        }
+        for (int column = 0; column < columns_; ++column)
+            AddDrawn(texts, CellText(row, column), font(), TextRoom(row, column));
     }
     return texts;
 }

@@ -11,11 +11,6 @@
 namespace ui {
 namespace {
 
-QPalette::ColorGroup GroupOf(const QWidget* widget) {
-    if (!widget->isEnabled()) return QPalette::Disabled;
-    return widget->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
-}
-
 class ComboBox final : public QComboBox {
 public:
     using QComboBox::QComboBox;
@@ -40,7 +35,7 @@ protected:
         option.currentText.clear();
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-        painter.setPen(palette().color(GroupOf(this), QPalette::ButtonText));
+        painter.setPen(palette().color(ColorGroupOf(this), QPalette::ButtonText));
         DrawFitted(painter, TextRoom(), Qt::AlignLeft | Qt::AlignVCenter, font(), text);
     }
 };
@@ -129,16 +124,12 @@ void PopupMenu::SetSelectedIndex(int row) {
 
 std::vector<DrawnText> PopupMenu::DrawnTexts() const {
     std::vector<DrawnText> texts;
-    const auto add = [&](const QString& text, const QRect& room) {
-        const QString shown = ShownText(text);
-        const QFont font = combo_->font();
-        if (!shown.isEmpty()) texts.push_back({shown, font, FittedFont(font, shown, room.width()), room});
-    };
-    add(SelectedText(), static_cast<const ComboBox*>(combo_)->TextRoom());
+    AddDrawn(texts, SelectedText(), combo_->font(), static_cast<const ComboBox*>(combo_)->TextRoom());
     // The open list is at least as wide as the pop-up, less its frame and, with many rows, its scroll bar.
     int rowWidth = width() - 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 2 * RowDelegate::kMargin;
     if (RowCount() > combo_->maxVisibleItems()) rowWidth -= style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    for (int row = 0; row < RowCount(); ++row) add(RowText(row), QRect(RowDelegate::kMargin, 0, rowWidth, height()));
+    for (int row = 0; row < RowCount(); ++row)
+        AddDrawn(texts, RowText(row), combo_->font(), QRect(RowDelegate::kMargin, 0, rowWidth, height()));
     return texts;
 }
 

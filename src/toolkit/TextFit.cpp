@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QWidget>
 
 namespace ui {
 namespace {
@@ -55,6 +56,16 @@ void DrawFitted(QPainter& painter, const QRect& room, Qt::Alignment alignment, c
     painter.setFont(fitted);
     painter.drawText(QPoint(x, baseline), shown);
     painter.restore();
+}
+
+QPalette::ColorGroup ColorGroupOf(const QWidget* widget) {
+    if (!widget->isEnabled()) return QPalette::Disabled;
+    return widget->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+}
+
+void AddDrawn(std::vector<DrawnText>& texts, const QString& text, const QFont& font, const QRect& room) {
+    const QString shown = ShownText(text);
+    if (!shown.isEmpty()) texts.push_back({shown, font, FittedFont(font, shown, room.width()), room});
 }
 
 }  // namespace ui

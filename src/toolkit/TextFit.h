@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <vector>
 
 class QPainter;
+class QWidget;
 
 // One rule for every control that draws a line of text: the text is drawn at the layout's size
 // when it fits its room, else at the largest smaller pixel size that fits, on the same baseline.
@@ -29,6 +31,9 @@ void DrawFitted(QPainter& painter, const QRect& room, Qt::Alignment alignment, c
 void DrawFitted(QPainter& painter, const QRect& room, Qt::Alignment alignment, const QFont& font,
                 const QString& text, int baseline);
 
+// The colours of a control's text follow whether it is enabled and its window active.
+QPalette::ColorGroup ColorGroupOf(const QWidget* widget);
+
 // A line of text as a control draws it, so that tests can see that it fits.
 struct DrawnText {
     QString text;     // as drawn
@@ -36,5 +41,8 @@ struct DrawnText {
     QFont font;       // as drawn
     QRect room;       // in the control's coordinates
 };
+
+// Adds what the fit rule draws of `text` in `room`, if anything.
+void AddDrawn(std::vector<DrawnText>& texts, const QString& text, const QFont& font, const QRect& room);
 
 }  // namespace ui

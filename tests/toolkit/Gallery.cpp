@@ -53,6 +53,40 @@ void AddPictures(QWidget* page, QPoint at, const QStringList& names, int gap) {
     }
 }
 
+// Shows where a label ends.
+void Shaded(QWidget* widget) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(0x303030));
+    widget->setPalette(palette);
+}
+
+// Texts that the layouts leave little or no room for, in controls of their layout sizes.
+void AddTightTexts(QWidget* page) {
+    const auto label = [page](const QRect& place, const QString& text, const QFont& font, Qt::Alignment alignment) {
+        Shaded(Add<Label>(page, place, text, font, alignment));
+    };
+    label({20, 20, 170, 20}, "Display the HOLD switches.", SystemFont(14), Qt::AlignLeft);
+    label({20, 50, 116, 20}, "Clean Rhythm 016", Consolas(13), Qt::AlignHCenter);
+    label({150, 50, 116, 20}, "WWWWWWWWWWWWWWWW", Consolas(13), Qt::AlignHCenter);
+    label({20, 80, 70, 20}, "Msg. Type", SystemFont(13), Qt::AlignRight);
+    label({100, 80, 135, 20}, "FILE/TRANSFER", SystemFont(15, kBold), Qt::AlignHCenter);
+    label({250, 80, 220, 20}, "IA Switch Only (Latched and Link/Pst)\r", SystemFont(13, kItalic), Qt::AlignRight);
+    int left = 20;
+    for (const char* text : {"Tap Tempo", "Goto Page", "Momentary", "Float.Clr"}) {
+        auto* const popup = Add<PopupMenu>(page, {left, 110, 100, 22});
+        popup->AddRows({"None", text});
+        popup->SetSelectedIndex(1);
+        left += 110;
+    }
+    auto* const field = Add<TextField>(page, {20, 140, 130, 22}, Consolas(13));
+    field->setMaxLength(16);
+    field->setFrame(false);
+    field->SetColors(kWhite, kBlack);
+    field->setText("WWWWWWWWWWWWWWWW");
+    Shaded(Add<Label>(page, {170, 140, 200, 20}, "Lead\tSolo\nTwo\rThree", SystemFont(13)));
+}
+
 QStringList Family(const QString& prefix) {
     return QDir(":/pictures")
         .entryList({prefix + '*'}, QDir::Files | QDir::CaseSensitive)
@@ -66,6 +100,11 @@ int main(int argc, char** argv) {
     ApplyTheme();
     ContainerPage page(nullptr);
     page.setFixedSize(900, 740);
+    if (QApplication::arguments().contains("--tight-texts")) {
+        AddTightTexts(&page);
+        page.show();
+        return QApplication::exec();
+    }
 
     for (const int top : {10, 170}) {
         auto* const frame = Add<RoundRectangle>(&page, {10, top, 880, 150});
