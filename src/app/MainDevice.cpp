@@ -59,7 +59,8 @@ void Main::RecallPst(std::int64_t preset) {
 void Main::SendAlone(const Message& message) {
     const auto link = HidError == 1 ? nullptr : OpenIfConnected();
     if (!link) return;
-    ui::KeepAliveInExchange();
+    const ui::InputGuard guard;
+    ui::ProcessEvents();
     if (!link->Ask(message)) HidError = 1;
 }
 
@@ -74,6 +75,7 @@ void Main::SendRls() {
 void Main::SendRst() {
     const auto link = OpenIfConnected();
     if (!link) return;
-    ui::KeepAliveInExchange();
+    const ui::InputGuard guard;
+    ui::ProcessEvents();
     link->Send(ResetRequest());
 }

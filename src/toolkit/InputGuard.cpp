@@ -82,6 +82,10 @@ InputGuard::InputGuard() {
 }
 
 InputGuard::~InputGuard() {
+    // Qt may take a second pass to turn what the window system queued meanwhile into input events.
+    if (InputFilter::Instance().depth == 1) {
+        for (int pass = 0; pass < 2; ++pass) QCoreApplication::processEvents();
+    }
     --InputFilter::Instance().depth;
 }
 

@@ -14,6 +14,7 @@ namespace ui {
 class InputGuard {
 public:
     InputGuard();
+    // Input that came during the last blocking read waits in the queue: the last guard drops it.
     ~InputGuard();
     InputGuard(const InputGuard&) = delete;
     InputGuard& operator=(const InputGuard&) = delete;
