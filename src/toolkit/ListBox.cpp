@@ -155,9 +155,12 @@ void ListBox::PaintCell(QPainter& painter, int row, int column) const {
     DrawFitted(painter, TextRoom(row, column), alignment_, font(), CellText(row, column), baseline);
 }
 
+// What can be seen of the cell: a column laid out under the scroll bar is cut there.
 QRect ListBox::TextRoom(int row, int column) const {
     const int margin = alignment_ & Qt::AlignHCenter ? 0 : kTextMargin;
-    return CellRect(row, column).adjusted(margin, 0, -margin, 0);
+    QRect room = CellRect(row, column);
+    room.setRight(std::min(room.right(), viewport()->width() - 1));
+    return room.adjusted(margin, 0, -margin, 0);
 }
 
 std::vector<DrawnText> ListBox::DrawnTexts() const {

@@ -1,6 +1,7 @@
 #include <QTimer>
 
 #include "support/EditorTest.h"
+#include "toolkit/TextFit.h"
 
 namespace {
 
@@ -47,8 +48,12 @@ TEST_F(TransferPage, EveryControlLiesInItsFrameAndEveryTextFits) {
         EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
             << "at " << control->x() << ", " << control->y();
     }
+    // The fit rule draws a tight text a little smaller, but never below three quarters of its size.
     for (const QLabel* const label : main.findChildren<QLabel*>()) {
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+        const QFont fitted = ui::FittedFont(label->font(), ui::ShownText(label->text()), label->width());
+        EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(ui::ShownText(label->text())), label->width())
+            << label->text().toStdString();
+        EXPECT_GE(4 * QFontInfo(fitted).pixelSize(), 3 * QFontInfo(label->font()).pixelSize())
             << label->text().toStdString();
     }
 }

@@ -114,7 +114,7 @@ void Ctn_Pst::AddIaSection() {
     Cbx_PstKeep = Add<CheckBox>(this, {480, 455, 20, 15});
     Lbl_SwIaOnly = Add<Label>(this, {501, 452, 150, 20}, "Keep the current page.", SystemFont(14));
     Cbx_PstHldSw = Add<CheckBox>(this, {670, 455, 20, 15});
-    Lbl_SwIaOnly2 = Add<Label>(this, {691, 452, 180, 20}, "Display the HOLD switches.", SystemFont(14));
+    Lbl_SwIaOnly2 = Add<Label>(this, {691, 452, 170, 20}, "Display the HOLD switches.", SystemFont(14));
     Lbl_SwIaOnly1 = Add<Label>(this, {923, 452, 220, 20}, "IA Switch Only (Latched and Link/Pst)\r",
                                SystemFont(13, kItalic), Qt::AlignRight);
 

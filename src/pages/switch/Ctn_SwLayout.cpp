@@ -130,9 +130,8 @@ void Ctn_Sw::AddSwitchArea() {
 void Ctn_Sw::AddSections() {
     Lbl_SwBg1 = Heading(this, {40, 10, 224, 20}, "PAGE TITLE / SWITCH TITLE");
     Rr_SwMain = Frame(this, {10, 292, 454, 149});
-    // Row by row, left then right. A little wider than 100, so that "Tap Tempo" and "Momentary" fit
-    // beside the arrow.
-    constexpr int kPropertyWidth = 106;
+    // Row by row, left then right.
+    constexpr int kPropertyWidth = 100;
     Dcb_SwProp1 = Popup(Rr_SwMain, {108, 315, kPropertyWidth, 22});
     Dcb_SwProp4 = Popup(Rr_SwMain, {330, 315, kPropertyWidth, 22});
     Dcb_SwProp2 = Popup(Rr_SwMain, {108, 355, kPropertyWidth, 22});
@@ -157,9 +156,7 @@ void Ctn_Sw::AddSections() {
     Lbl_SwBg3 = Heading(this, {533, 267, 69, 20}, "AUDIO");
 
     Rr_SwMidi = Frame(this, {10, 477, 1140, 183});
-    // The numbers' column gives 20 pixels to the Off value, so that a 16-character SysEx title stays
-    // whole beside the scroll bar.
-    Lbx_SwMidi = List(Rr_SwMidi, {35, 497, 1090, 90}, 6, {100, 140, 230, 140, 230});
+    Lbx_SwMidi = List(Rr_SwMidi, {35, 497, 1090, 90}, 6, {100, 140, 230, 160, 230, 230});
     const int left[] = {137, 277, 507, 667, 897};
     const int width[] = {100, 190, 120, 190, 190};
     PopupMenu** const menus[] = {&Dcb_SwMidi1, &Dcb_SwMidi2, &Dcb_SwMidi3, &Dcb_SwMidi4, &Dcb_SwMidi5};

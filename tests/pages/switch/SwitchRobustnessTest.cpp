@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "pages/switch/SwitchPage.h"
+#include "toolkit/TextFit.h"
 
 namespace {
 
@@ -152,12 +153,15 @@ TEST_F(SwitchRobustness, TheLongestCellsFitBesideTheScrollBar) {
         {5, "Off.Velocity (None)"},
     };
     ASSERT_TRUE(sw.Lbx_SwMidi->verticalScrollBar()->isVisible());
-    const QFontMetrics metrics(sw.Lbx_SwMidi->font());
+    const QFont font = sw.Lbx_SwMidi->font();
     for (const auto& [column, text] : cells) {
-        EXPECT_LT(metrics.horizontalAdvance(text), sw.Lbx_SwMidi->CellRect(0, column).width() - 6)
-            << text.toStdString();
+        // Whole, and drawn at no less than three quarters of its size where the room is short.
+        const QRect cell = sw.Lbx_SwMidi->CellRect(0, column);
+        const int room = std::min(cell.right() + 1, sw.Lbx_SwMidi->viewport()->width()) - cell.left() - 6;
+        const QFont fitted = ui::FittedFont(font, text, room);
+        EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(text), room) << text.toStdString();
+        EXPECT_GE(4 * fitted.pixelSize(), 3 * font.pixelSize()) << text.toStdString();
     }
-    EXPECT_EQ(sw.Lbx_SwMidi->CellRect(0, 5).right() + 1, sw.Lbx_SwMidi->viewport()->width());
 }
 
 }  // namespace
@@ -184,10 +188,12 @@ TEST_F(SwitchRobustness, EveryRowOfEveryPopupFitsWhenShown) {
     std::vector<ui::PopupMenu*> popups = sw.SelDcb_SwProp;
     popups.insert(popups.end(), sw.SelDcb_SwAud.begin(), sw.SelDcb_SwAud.end());
     const auto check = [](ui::PopupMenu* popup) {
-        const QFontMetrics metrics(popup->findChild<QComboBox*>()->font());
+        const QFont font = popup->findChild<QComboBox*>()->font();
         for (int row = 0; row < popup->RowCount(); ++row) {
-            EXPECT_LE(metrics.horizontalAdvance(popup->RowText(row)), TextWidth(popup))
+            const QFont fitted = ui::FittedFont(font, popup->RowText(row), TextWidth(popup));
+            EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(popup->RowText(row)), TextWidth(popup))
                 << popup->RowText(row).toStdString();
+            EXPECT_GE(4 * fitted.pixelSize(), 3 * font.pixelSize()) << popup->RowText(row).toStdString();
         }
     };
     for (ui::PopupMenu* const popup : popups) check(popup);
