@@ -5,6 +5,7 @@
 #include "pages/global/Ctn_Glb.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "support/EditorTest.h"
+#include "support/WireSteps.h"
 
 namespace {
 
@@ -301,14 +302,6 @@ protected:
         unit.ClearLog();
     }
 };
-
-const WireLog kHold = {"open", "F1 0A F7", "read 200"};
-const WireLog kRelease = {"F1 0B F7", "read 200"};
-
-WireLog operator+(WireLog first, const WireLog& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
 
 TEST_F(GlobalExchange, TheMenusOfferReadAndWriteOnlyWhileTheUnitCanTakeThem) {
     EXPECT_THAT(ChooseFromMenu(page.Lbx_GlbMidi), ElementsAre("Read MIDI from Korvane", "Write MIDI to Korvane"));

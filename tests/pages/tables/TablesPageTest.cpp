@@ -286,11 +286,6 @@ protected:
     }
 };
 
-WireLog operator+(WireLog first, const WireLog& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 TEST_F(TablesExchange, EachTableOffersItsReadAndWriteWhileTheUnitCanTakeThem) {
     EXPECT_THAT(ChooseFromMenu(page.Lbx_SltDev), ElementsAre("Read DEVICE from Korvane", "Write DEVICE to Korvane"));
     EXPECT_THAT(ChooseFromMenu(page.Lbx_SltXpdl), ElementsAre("Read XPDL from Korvane", "Write XPDL to Korvane"));
