@@ -99,21 +99,21 @@ void Ctn_Glb::FillMidiDcb(std::int64_t row) {
 }
 
 void Ctn_Glb::FillAudDcb(std::int64_t row) {
-    if (row < 0 || row >= std::ssize(Of(kAudio))) return;
-    const SettingRow& setting = Of(kAudio)[row];
-    Dcb_GlbAud->RemoveAllRows();
-    Lbl_GlbAud->setText(setting.label);
-    Dcb_GlbAud->AddRows(setting.choices(Block()));
-    Dcb_GlbAud->SetSelectedIndex(RowOfByte(setting, Block()));
+    FillSingleMenu(kAudio, row, Dcb_GlbAud, Lbl_GlbAud);
 }
 
 void Ctn_Glb::FillOthDcb(std::int64_t row) {
-    if (row < 0 || row >= std::ssize(Of(kOthers))) return;
-    const SettingRow& setting = Of(kOthers)[row];
-    Dcb_GlbOth->RemoveAllRows();
-    Lbl_GlbOth->setText(setting.label);
-    Dcb_GlbOth->AddRows(setting.choices(Block()));
-    Dcb_GlbOth->SetSelectedIndex(RowOfByte(setting, Block()));
+    FillSingleMenu(kOthers, row, Dcb_GlbOth, Lbl_GlbOth);
+}
+
+// The AUDIO and OTHERS groups have one menu each; its label and enabling stay as they are.
+void Ctn_Glb::FillSingleMenu(Group group, std::int64_t row, ui::PopupMenu* menu, ui::Label* label) {
+    if (row < 0 || row >= std::ssize(Of(group))) return;
+    const SettingRow& setting = Of(group)[row];
+    menu->RemoveAllRows();
+    label->setText(setting.label);
+    menu->AddRows(setting.choices(Block()));
+    menu->SetSelectedIndex(RowOfByte(setting, Block()));
 }
 
 void Ctn_Glb::Lbx_Change(Group group) {

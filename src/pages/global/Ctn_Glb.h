@@ -59,6 +59,7 @@ private:
     std::int64_t& RowOf(GlobalSettings::Group group);
     void FillLbx(GlobalSettings::Group group);
     void FillGroupDcb(GlobalSettings::Group group, std::int64_t row);
+    void FillSingleMenu(GlobalSettings::Group group, std::int64_t row, ui::PopupMenu* menu, ui::Label* label);
     void FillGroup(GlobalSettings::Group group);
     void Lbx_Change(GlobalSettings::Group group);
     void Lbx_GlbMidi_CellClick(int row);
