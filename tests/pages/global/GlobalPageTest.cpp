@@ -28,10 +28,6 @@ QStringList Column(const ui::ListBox* list, int column) {
     return cells;
 }
 
-std::vector<std::size_t> Changed(const ByteVector& before) {
-    return ChangedBytes(before);
-}
-
 std::size_t GlobalOffset(int byte) {
     return SnapshotOffset(DataGlb[byte]);
 }
@@ -107,9 +103,9 @@ TEST_F(GlobalPage, InASetlistModeShowingLimitsTheSongCount) {
         page.DisplayInitial();
         EXPECT_EQ(DataGlb[35], c.shown);
         if (c.count == c.shown) {
-            EXPECT_TRUE(Changed(image).empty());
+            EXPECT_TRUE(ChangedBytes(image).empty());
         } else {
-            EXPECT_THAT(Changed(image), ElementsAre(GlobalOffset(35)));
+            EXPECT_THAT(ChangedBytes(image), ElementsAre(GlobalOffset(35)));
         }
     }
 }
@@ -158,7 +154,7 @@ TEST_F(GlobalPage, EachChoiceStoresItsByteInItsCodingAndWritesItsCell) {
         user::ClickCell(c.list, c.row, 0);
         const ByteVector image = ImageSnapshot();
         user::Choose(c.menu, c.item);
-        EXPECT_THAT(Changed(image), ElementsAre(GlobalOffset(c.byte)));
+        EXPECT_THAT(ChangedBytes(image), ElementsAre(GlobalOffset(c.byte)));
         EXPECT_EQ(DataGlb[c.byte], c.stored);
         EXPECT_EQ(c.list->CellText(c.row, c.column), c.cell);
     }
@@ -267,9 +263,9 @@ TEST_F(GlobalPage, AnyBlockIsShownWithoutWritingAndUnknownValuesShowTheirNumbers
         for (int row = 0; row < 10; ++row) user::ClickCell(page.Lbx_GlbAud, row);
         for (int row = 0; row < 9; ++row) user::ClickCell(page.Lbx_GlbOth, row);
         if (setlistMode) {
-            EXPECT_THAT(Changed(image), ElementsAre(GlobalOffset(35)));
+            EXPECT_THAT(ChangedBytes(image), ElementsAre(GlobalOffset(35)));
         } else {
-            EXPECT_THAT(Changed(image), IsEmpty());
+            EXPECT_THAT(ChangedBytes(image), IsEmpty());
         }
     }
     FillImage(200);

@@ -14,17 +14,9 @@ using namespace Module1;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-std::vector<std::size_t> Changed(const ByteVector& before) {
-    return ChangedBytes(before);
-}
-
-std::size_t OffsetOf(const std::uint8_t& byte) {
-    return SnapshotOffset(byte);
-}
-
 std::vector<std::size_t> OffsetsOf(std::span<const std::uint8_t> bytes) {
     std::vector<std::size_t> offsets;
-    for (const std::uint8_t& byte : bytes) offsets.push_back(OffsetOf(byte));
+    for (const std::uint8_t& byte : bytes) offsets.push_back(SnapshotOffset(byte));
     return offsets;
 }
 
@@ -151,7 +143,7 @@ TEST_F(TablesPage, EachFieldChoiceStoresItsByteAndWritesItsCell) {
         user::ClickCell(list, c.record, 0);
         const ByteVector image = ImageSnapshot();
         user::Choose(c.menu, c.item);
-        EXPECT_THAT(Changed(image), ElementsAre(OffsetOf(RecordBytes(c.area, c.record)[c.byte])));
+        EXPECT_THAT(ChangedBytes(image), ElementsAre(SnapshotOffset(RecordBytes(c.area, c.record)[c.byte])));
         EXPECT_EQ(RecordBytes(c.area, c.record)[c.byte], c.stored);
         EXPECT_EQ(list->CellText(c.record, c.column), c.cell);
     }
@@ -165,7 +157,7 @@ TEST_F(TablesPage, AnOffsetRenumbersTheScrollLimitAndTheOtherPagesCountAfresh) {
     main.Ctn_Glb1->RowMidi = 3;
     const ByteVector image = ImageSnapshot();
     user::Choose(page.Dcb_SltDev3, 0);
-    EXPECT_THAT(Changed(image), ElementsAre(OffsetOf(RecordBytes(DeviceArea::Devices, 6)[2])));
+    EXPECT_THAT(ChangedBytes(image), ElementsAre(SnapshotOffset(RecordBytes(DeviceArea::Devices, 6)[2])));
     EXPECT_EQ(DevOffSet[6], 0);
     EXPECT_EQ(page.Dcb_SltDev4->RowText(0), "1");
     EXPECT_EQ(page.Dcb_SltDev4->SelectedText(), "127");
@@ -185,7 +177,7 @@ TEST_F(TablesPage, ADeviceTitleReachesThePedalsAndTheOtherPages) {
 
     user::Click(page.Txf_SltDevTtl);
     user::PressKey(Qt::Key_End);
-    EXPECT_TRUE(Changed(image).empty());
+    EXPECT_TRUE(ChangedBytes(image).empty());
     page.Txf_SltDevTtl->selectAll();
     user::Type("Bass {");
     TypeAccentedE();
@@ -193,7 +185,7 @@ TEST_F(TablesPage, ADeviceTitleReachesThePedalsAndTheOtherPages) {
 
     const auto title = TitleOf(DeviceArea::Devices, 3);
     EXPECT_EQ(QString::fromLatin1(reinterpret_cast<const char*>(title.data()), 16), "Bass ***        ");
-    EXPECT_THAT(Changed(image), testing::IsSubsetOf(OffsetsOf(title)));
+    EXPECT_THAT(ChangedBytes(image), testing::IsSubsetOf(OffsetsOf(title)));
     EXPECT_EQ(page.Txf_SltDevTtl->text(), "Bass {é}");
     EXPECT_EQ(TtlDev[3], "Bass ***");
     EXPECT_EQ(page.Lbx_SltDev->CellText(3, 1), "Bass ***");
