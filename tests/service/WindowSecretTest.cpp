@@ -333,11 +333,12 @@ TEST_F(RawDataWindow, EveryTextFitsWithEveryAreasRows) {
     for (const QLabel* const label : window->findChildren<QLabel*>()) {
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
     }
-    for (const ui::PushButton* const button : window->findChildren<ui::PushButton*>()) {
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 8, button->width())
-            << button->text().toStdString();
-    }
     for (const QWidget* const control : window->findChildren<QWidget*>()) {
+        // The toolkit's controls have no meta-object of their own, so findChildren cannot name them.
+        if (const auto* const button = dynamic_cast<const ui::PushButton*>(control)) {
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 8, button->width())
+                << button->text().toStdString();
+        }
         if (!dynamic_cast<ui::RoundRectangle*>(control->parentWidget())) continue;
         EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
             << "at " << control->x() << ", " << control->y();
