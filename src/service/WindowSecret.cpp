@@ -93,6 +93,12 @@ void WindowSecret::Event_Open() {
     Dcb_SdArea->SetSelectedIndex(0);
 }
 
+void WindowSecret::LockForRun(bool locked) {
+    locked_ = locked;
+    Btn_SdEdit->setEnabled(!locked);
+    Btn_SdApply->setEnabled(!locked);
+}
+
 void WindowSecret::Dcb_SdArea_SelectionChanged() {
     const int row = Dcb_SdArea->SelectedIndex();
     if (row < 0 || row >= std::ssize(kRawAreas)) return;
@@ -129,6 +135,7 @@ void WindowSecret::Btn_SdShow_Action() {
 }
 
 void WindowSecret::Btn_SdEdit_Action() {
+    if (locked_) return;
     const int offset = Dcb_SdData1->SelectedIndex();
     const int value = Dcb_SdData2->SelectedIndex();
     const std::span<std::uint8_t> record = ChosenRecord();
@@ -139,6 +146,7 @@ void WindowSecret::Btn_SdEdit_Action() {
 
 // Always, so that no page keeps showing, or later writes back, the bytes from before an edit.
 void WindowSecret::Btn_SdApply_Action() {
+    if (locked_) return;
     main_.DisplayImage();
 }
 

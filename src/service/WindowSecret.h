@@ -16,6 +16,9 @@ class WindowSecret final : public QWidget {
 public:
     WindowSecret(QWidget* parent, PageServices& main);
 
+    // LOAD, DUMP and UPDATE lock Edit and Apply while they run: a run reads or replaces the image.
+    void LockForRun(bool locked);
+
     std::int64_t SdArea = 0;
     std::int64_t SdAddress = 0;
 
@@ -43,4 +46,5 @@ private:
     void ListRecord();
 
     PageServices& main_;
+    bool locked_ = false;
 };

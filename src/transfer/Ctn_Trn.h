@@ -31,8 +31,9 @@ public:
     // The whole editor's pause. It handles events but no user input, and ends early when the main
     // window closes.
     void WaitTime(int milliseconds);
-    // LOAD, DUMP and UPDATE lock the groups of the page and the page buttons while they run; the
-    // window still handles events, so that it repaints and can be closed.
+    // LOAD, DUMP and UPDATE lock the groups of the page, the page buttons and the raw-data window's
+    // Edit and Apply while they run; the window still handles events, so that it repaints and can
+    // be closed.
     void LockForRun(bool locked);
     // Builds the data file of the image in BufferOut, with the editor version in the service block.
     void FileMake();
@@ -95,6 +96,7 @@ public:
     void Dcb_TransService_SelectionChanged(int popup);
 
     QPointer<WindowSecret> WindowSecret1;  // while the raw-data window is open
+    bool RunLocked = false;                // a raw-data window opened in a run starts locked
 
 private:
     void AddDataIn();

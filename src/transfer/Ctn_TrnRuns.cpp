@@ -4,6 +4,7 @@
 #include "device/WholeUnit.h"
 #include "files/DataFile.h"
 #include "model/Titles.h"
+#include "service/WindowSecret.h"
 #include "toolkit/Controls.h"
 #include "toolkit/InputGuard.h"
 #include "toolkit/Prompts.h"
@@ -90,6 +91,8 @@ void Ctn_Trn::LockForRun(bool locked) {
     // A login would empty the dump choice under a running dump, and its refusal box would halt the run.
     Btn_TransLogin->setEnabled(!locked);
     main_.EnBtnRr(locked ? 0 : 1);
+    RunLocked = locked;
+    if (WindowSecret1) WindowSecret1->LockForRun(locked);
 }
 
 void Ctn_Trn::StartProgress(const QString& status) {

@@ -91,7 +91,10 @@ void Ctn_Trn::Dcb_TransService_SelectionChanged(int popup) {
 
 // A closed window is deleted once its handlers have returned, so a press then makes a fresh one.
 void Ctn_Trn::Btn_TransData_Action() {
-    if (!WindowSecret1 || !WindowSecret1->isVisible()) WindowSecret1 = new WindowSecret(window(), main_);
+    if (!WindowSecret1 || !WindowSecret1->isVisible()) {
+        WindowSecret1 = new WindowSecret(window(), main_);
+        WindowSecret1->LockForRun(RunLocked);
+    }
     WindowSecret1->showNormal();
     WindowSecret1->raise();
     WindowSecret1->activateWindow();

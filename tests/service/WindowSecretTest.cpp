@@ -345,4 +345,86 @@ TEST_F(RawDataWindow, EveryTextFitsWithEveryAreasRows) {
     }
 }
 
+// The unit's memory in the order of ImageSnapshot().
+ByteVector MemoryOf(SimulatedUnit& unit) {
+    ByteVector all;
+    for (const AreaLayout& layout : kAreas) {
+        for (int u = 0; u < layout.Units(); ++u) {
+            const ByteVector& bytes = unit.Memory(layout.area, u);
+            all.insert(all.end(), bytes.begin(), bytes.end());
+        }
+    }
+    return all;
+}
+
+// A LOAD or a DUMP reads or replaces the image record by record: the window's Edit and Apply wait
+// for its end. They are pressed mid-run in the open window, and in one that DATA opens after it was
+// closed mid-run, for a record that the run has passed and for one still ahead. A page title set by
+// code shows whether Apply rebuilt the pages.
+TEST_F(RawDataWindow, EditAndApplyTakeNoEffectWhileALoadOrADumpRuns) {
+    const struct {
+        const char* name;
+        ui::PushButton* button;
+        const char* running;
+        const char* completed;
+    } runs[] = {
+        {"dump", transfer.Btn_TransDump, "Dumping...", "Data Dump completed."},
+        {"load", transfer.Btn_TransLoad, "Loading...", "Data Load completed."},
+    };
+    Poll();
+    ASSERT_EQ(transfer.Dcb_Dump1->SelectedText(), "All Data");
+    ui::TextField* const pageTitle = main.Ctn_Sw1->TxF_SwPgTtl;
+    std::ranges::copy(DataSec, unit.Memory(DeviceArea::Service, 0).begin());  // "All Data" leaves it
+    const ByteVector image = ImageSnapshot();
+    ASSERT_FALSE(MemoryOf(unit) == image);
+
+    const auto pressAll = [&](int area, int offset, std::uint8_t stored) {
+        SCOPED_TRACE(testing::Message() << "area " << area << ", offset " << offset);
+        EXPECT_FALSE(window->Btn_SdEdit->isEnabled() || window->Btn_SdApply->isEnabled());
+        EXPECT_TRUE(window->Btn_SdShow->isEnabled());
+        Choose(area, 0);
+        Edit(offset, stored ^ 0x5A);
+        user::Click(window->Btn_SdApply);
+        // As a click that was queued before the lock.
+        window->Btn_SdEdit->Action();
+        window->Btn_SdApply->Action();
+        EXPECT_TRUE(ImageSnapshot() == image);
+        EXPECT_THAT(Listed(), IsEmpty());
+        EXPECT_EQ(pageTitle->text(), "set by code");
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        unit.ClearLog();
+        pageTitle->setText("set by code");
+        unit.onReport = [&] {
+            if (unit.received.size() == 1000) {
+                ASSERT_EQ(Status(), run.running);
+                pressAll(8, 20, DataGlb[20]);  // the global block goes last
+            } else if (unit.received.size() == 2000) {
+                window->close();
+                user::Show(main);
+                window = OpenByData();
+                pressAll(0, 106, DataPst[0][106]);  // preset 001 goes first
+            }
+        };
+
+        user::Click(run.button);
+
+        unit.onReport = {};
+        ASSERT_EQ(Status(), run.completed);
+        EXPECT_TRUE(ImageSnapshot() == image);
+        EXPECT_TRUE(MemoryOf(unit) == image);
+        ASSERT_TRUE(window && window->isVisible());
+        Choose(0, 0);
+        Edit(106, 100);
+        EXPECT_EQ(DataPst[0][106], 100);
+        EXPECT_EQ(Listed()[6][10], "106 : 100");
+        user::Click(window->Btn_SdApply);
+        EXPECT_EQ(main.Ctn_Pst1->Dcb_PstBpm->SelectedIndex(), 100 - 39);
+        Edit(106, image[106]);
+        user::Click(window->Btn_SdApply);
+        window->Lbx_ShowData->RemoveAllRows();
+    }
+}
+
 }  // namespace
