@@ -382,6 +382,11 @@ TEST_F(RawDataWindow, EditAndApplyTakeNoEffectWhileALoadOrADumpRuns) {
         SCOPED_TRACE(testing::Message() << "area " << area << ", offset " << offset);
         EXPECT_FALSE(window->Btn_SdEdit->isEnabled() || window->Btn_SdApply->isEnabled());
         EXPECT_TRUE(window->Btn_SdShow->isEnabled());
+        for (const ui::PopupMenu* const popup : {transfer.Dcb_TransSerial1, transfer.Dcb_TransSerial2,
+                                                 transfer.Dcb_TransSerial3, transfer.Dcb_TransSerial4,
+                                                 transfer.Dcb_TransData, transfer.Dcb_TransHardware}) {
+            EXPECT_FALSE(popup->isEnabled());
+        }
         Choose(area, 0);
         Edit(offset, stored ^ 0x5A);
         user::Click(window->Btn_SdApply);
@@ -415,6 +420,7 @@ TEST_F(RawDataWindow, EditAndApplyTakeNoEffectWhileALoadOrADumpRuns) {
         EXPECT_TRUE(ImageSnapshot() == image);
         EXPECT_TRUE(MemoryOf(unit) == image);
         ASSERT_TRUE(window && window->isVisible());
+        EXPECT_TRUE(transfer.Dcb_TransSerial1->isEnabled());
         Choose(0, 0);
         Edit(106, 100);
         EXPECT_EQ(DataPst[0][106], 100);
