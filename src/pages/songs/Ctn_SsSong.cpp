@@ -42,8 +42,11 @@ void Ctn_Ss::Lbx_SsAvPst_DoubleClick() {
 
 void Ctn_Ss::Dcb_SngBpm_SelectionChanged() {
     const int row = Dcb_SngBpm->SelectedIndex();
-    if (row < 0 || row >= Dcb_SngBpm->RowCount() || SsDisplaying != 0 || !HasCurrentPresetSlot()) return;
-    SongRecord::SongSlot(DataSng[RowSng], static_cast<int>(RowPstInSng))[SongRecord::kSlotTempo] = TempoRows::CodeOf(row);
+    if (row < 0 || row >= Dcb_SngBpm->RowCount() || SsDisplaying != 0) return;
+    // Without a slot the choice is stored nowhere, so it is not shown either.
+    if (!HasCurrentPresetSlot()) return Dcb_SngBpm->SetSelectedIndex(-1);
+    SongRecord::SongSlot(DataSng[RowSng], static_cast<int>(RowPstInSng))[SongRecord::kSlotTempo] =
+        TempoRows::CodeOf(row);
 }
 
 void Ctn_Ss::Txf_SsSngTtl_KeyUp(const QString& title) {

@@ -1,3 +1,5 @@
+#include <QComboBox>
+
 #include "pages/songs/SongsPageFixture.h"
 
 namespace {
@@ -154,6 +156,8 @@ TEST_F(SongEditing, WithoutSlotRowsNoSlotIsEditedOrRecalled) {
     EXPECT_EQ(page.Dcb_SngBpm->SelectedIndex(), -1);
     user::DoubleClickRow(page.Lbx_SsAvPst, 5);
     user::Choose(page.Dcb_SngBpm, 3);
+    EXPECT_EQ(page.Dcb_SngBpm->SelectedIndex(), -1);
+    EXPECT_EQ(page.Dcb_SngBpm->findChild<QComboBox*>()->currentText(), "");
     EXPECT_THAT(Differences(image), IsEmpty());
     EXPECT_THAT(unit.log, IsEmpty());
 }
