@@ -5,8 +5,42 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
+#include <QValidator>
+#include <algorithm>
 
 namespace ui {
+
+// Cuts an edit that goes past the limit back to what fits of the newest input, the code points
+// just before the cursor, never half of a surrogate pair. An edit of which nothing fits is refused,
+// so that it is no edit at all and leaves the undo steps as they were.
+class CodePointLimit final : public QValidator {
+public:
+    explicit CodePointLimit(TextField* field) : QValidator(field) {
+        connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
+    }
+
+    State validate(QString& text, int& cursor) const override {
+        qsizetype excess = text.toUcs4().size() - limit;
+        if (excess <= 0) return Acceptable;
+        int cut = cursor;
+        for (; excess > 0 && cut > 0; --excess) cut -= IsPairEnd(text, cut) ? 2 : 1;
+        text.remove(cut, cursor - cut);
+        cursor = cut;
+        for (; excess > 0; --excess) text.chop(IsPairEnd(text, static_cast<int>(text.size())) ? 2 : 1);
+        cursor = std::min(cursor, static_cast<int>(text.size()));
+        return text == before_ ? Invalid : Acceptable;
+    }
+
+    int limit = 32767;
+
+private:
+    static bool IsPairEnd(const QString& text, int end) {
+        return end >= 2 && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate();
+    }
+
+    QString before_;
+};
+
 namespace {
 
 // Leaves the disabled look to the theme.
@@ -61,7 +95,9 @@ std::vector<DrawnText> Label::DrawnTexts() const {
     return Drawn(text(), font(), contentsRect());
 }
 
-TextField::TextField(QWidget* parent, const QFont& font) : Control(parent), layoutFont_(font) {
+TextField::TextField(QWidget* parent, const QFont& font)
+    : Control(parent), layoutFont_(font), limit_(new CodePointLimit(this)) {
+    setValidator(limit_);
     QLineEdit::setFont(font);
     setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::ClickFocus);
@@ -85,8 +121,16 @@ void TextField::setFont(const QFont& font) {
 }
 
 void TextField::setMaxLength(int length) {
-    QLineEdit::setMaxLength(length);
+    limit_->limit = std::max(length, 0);
+    QString fitted = text();
+    int end = static_cast<int>(fitted.size());
+    limit_->validate(fitted, end);
+    if (fitted != text()) setText(fitted);
     Refit();
+}
+
+int TextField::maxLength() const {
+    return limit_->limit;
 }
 
 void TextField::setFrame(bool frame) {

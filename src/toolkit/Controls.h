@@ -34,6 +34,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+class CodePointLimit;
+
 // Centred black text on white. setMaxLength() limits it, setFrame() takes its border away. A field
 // too narrow for its maximum length of the widest character draws its text smaller.
 class TextField : public Control<QLineEdit> {
@@ -42,8 +44,11 @@ public:
 
     // These hide QLineEdit's own, so that the field refits its text.
     void setFont(const QFont& font);
-    void setMaxLength(int length);
     void setFrame(bool frame);
+    // In code points, as a title stores one byte for each; QLineEdit counts UTF-16 units. An edit
+    // that goes past it keeps what fits of the inserted text.
+    void setMaxLength(int length);
+    int maxLength() const;
 
     // Once for every edit by the user that changes the text (typing, paste, drop, input method,
     // undo, the field's own menu); never for text set by code, nor for a key that changes nothing.
@@ -64,6 +69,7 @@ private:
     void Refit();
 
     QFont layoutFont_;
+    CodePointLimit* limit_;
 };
 
 class MaskedTextField : public TextField {

@@ -116,6 +116,11 @@ TEST_F(TitleBindingTest, ACharacterTheUnitCannotShowIsStoredAsAStarAndStillShows
     EXPECT_EQ(StoredBytes(), "**              ");
     EXPECT_EQ(stored.back(), "**");
     EXPECT_EQ(field->text(), QString::fromUtf8("é{"));
+
+    const QString emoji = QString::fromUtf8("\U0001F3B8");
+    user::Type(emoji.repeated(20));
+    EXPECT_EQ(StoredBytes(), "****************");
+    EXPECT_EQ(field->text(), QString::fromUtf8("é{") + emoji.repeated(14));
 }
 
 TEST_F(TitleBindingTest, StoresWhereThePageSaysAtEachStore) {

@@ -53,8 +53,21 @@ void MoveOver(QWidget* widget) {
     Mouse(QTest::MouseMove, Middle(widget), Qt::NoButton);
 }
 
+// One key for each character, as a keyboard sends it: one beyond ASCII comes as its text alone,
+// one beyond 16 bits as both its halves.
 void Type(const QString& text) {
-    if (QWidget* const focused = QApplication::focusWidget()) QTest::keyClicks(focused, text);
+    QWidget* const focused = QApplication::focusWidget();
+    if (!focused) return;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at].unicode() < 128) {
+            QTest::keyClicks(focused, text.mid(at, 1));
+            continue;
+        }
+        const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, text.mid(at, pair ? 2 : 1),
+                            Qt::NoModifier);
+        if (pair) ++at;
+    }
 }
 
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {

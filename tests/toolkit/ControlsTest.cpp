@@ -159,6 +159,54 @@ TEST_F(TitleFieldTest, CodeAndARefusedCharacterStoreNothing) {
     EXPECT_EQ(Stored(), "0123456789ABCDEF");
 }
 
+// A title stores one byte for each code point, whatever number of UTF-16 units it takes.
+TEST_F(TitleFieldTest, HoldsSixteenCodePoints) {
+    const QString emoji = QString::fromUtf8("\U0001F3B8");
+    const QString twenty = emoji.repeated(20);
+    const auto paste = [this](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        field->paste();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+        QString shown;
+        int cursor;
+        const char* stored;
+        int edits = 1;
+    } cases[] = {
+        {"twenty typed", [&] { user::Type(twenty); }, "Lead" + emoji.repeated(12), 28, "Lead************",
+         12},
+        {"twenty pasted over all",
+         [&] {
+             field->selectAll();
+             paste(twenty);
+         },
+         emoji.repeated(16), 32, "****************"},
+        {"twenty pasted inside",
+         [&] {
+             field->setCursorPosition(2);
+             paste(twenty);
+         },
+         "Le" + emoji.repeated(12) + "ad", 26, "Le************ad"},
+        {"mixed pasted", [&] { paste(QString("a%1b%1c%1d%1e%1f%1g%1").arg(emoji)); },
+         "Lead" + QString("a%1b%1c%1d%1e%1f%1").arg(emoji), 22, "Leada*b*c*d*e*f*"},
+        {"letters pasted", [&] { paste("0123456789ABCDEF"); }, "Lead0123456789AB", 16, "Lead0123456789AB"},
+        {"an accent typed past sixteen letters", [&] { user::Type(QString::fromUtf8("0123456789AB\u00e9")); },
+         "Lead0123456789AB", 16, "Lead0123456789AB", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show("  Lead          ");
+        field->end(false);
+        c.edit();
+        EXPECT_EQ(field->text(), c.shown);
+        EXPECT_EQ(field->cursorPosition(), c.cursor);
+        EXPECT_EQ(Stored(), c.stored);
+        EXPECT_EQ(edits, c.edits);
+    }
+}
+
 TEST_F(ControlsTest, AMaskedFieldHidesItsText) {
     auto* const field = Add<ui::MaskedTextField>(&window, {0, 0, 200, 22});
     user::Click(field);
