@@ -3,14 +3,21 @@
 #include <crypt.h>
 
 #include <QSettings>
+#include <algorithm>
+#include <array>
 #include <memory>
 
 namespace service {
 namespace {
 
-// Two-character DES salts and "$6$$" have no salt worth the name.
-bool IsSaltedHash(const QByteArray& stored) {
-    return stored.startsWith('$') && !stored.contains("$$") && !stored.contains('\0');
+// SHA-256 and SHA-512 crypt, yescrypt, gost-yescrypt, scrypt and bcrypt. The others (DES, MD5,
+// SHA-1, NT, the old bcrypt prefixes) give a short code away to a search, so they match nothing.
+constexpr std::array<const char*, 7> kStrongForms = {"$5$", "$6$", "$y$", "$gy$", "$7$", "$2b$", "$2y$"};
+
+// "$6$$" has no salt worth the name.
+bool IsStrongSaltedHash(const QByteArray& stored) {
+    return std::ranges::any_of(kStrongForms, [&](const char* form) { return stored.startsWith(form); }) &&
+           !stored.contains("$$") && !stored.contains('\0');
 }
 
 // Takes as long for a near miss as for a far one.
@@ -24,7 +31,7 @@ bool EqualInConstantTime(const QByteArray& a, const QByteArray& b) {
 }  // namespace
 
 bool MatchesHash(const QByteArray& typed, const QByteArray& storedHash) {
-    if (!IsSaltedHash(storedHash) || typed.contains('\0')) return false;
+    if (!IsStrongSaltedHash(storedHash) || typed.contains('\0')) return false;
     // Too big for the stack, and cleared so that crypt_r starts afresh.
     const auto data = std::make_unique<crypt_data>();
     const char* const hashed = crypt_r(typed.constData(), storedHash.constData(), data.get());
