@@ -38,12 +38,11 @@ std::size_t ReportNumber(const QString& text, QCommandLineParser& parser) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    App app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "The editor against a simulated unit. Reports are counted from 0 in each exchange (the hold is "
         "report 0 of a record transfer). F5 reads and F6 writes the record given by --record.");
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption updateMode("update-mode", "The unit is in firmware-update mode.");
     const QCommandLineOption incompatible("incompatible", "The unit has firmware 2.05.");
     const QCommandLineOption latency("latency", "Each answer comes <ms> after its report (1).", "ms", "1");
@@ -54,6 +53,14 @@ int main(int argc, char** argv) {
     const QCommandLineOption record("record", "The record of F5 and F6 (0:0).", "area:index", "0:0");
     const QCommandLineOption wire("wire", "Prints the wire on the standard error.");
     parser.addOptions({updateMode, incompatible, latency, lose, shortAnswer, late, silent, record, wire});
+    // The usage needs no display, so it comes before the window's application.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (parser.parse(arguments) && parser.isSet(help)) {
+        const QCoreApplication usage(argc, argv);
+        parser.showHelp();
+    }
+    App app(argc, argv);
     parser.process(app);
 
     SimulatedUnit unit;
