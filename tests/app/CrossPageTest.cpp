@@ -61,6 +61,26 @@ TEST_F(SetlistsOnTheGlobalPage, ATypedTitleReachesTheOperationModeAndTheModeStay
     EXPECT_TRUE(unit.log.empty());
 }
 
+TEST_F(SetlistsOnTheGlobalPage, ATitleChangeLowersTheSongCountThatAGroupReadBrought) {
+    // The unit plays this setlist with 121 songs a bank; the read takes that as it comes.
+    ByteVector& theirs = unit.Memory(DeviceArea::Global, 0);
+    std::copy_n(DataGlb.begin() + 32, 16, theirs.begin() + 32);
+    theirs[35] = 120;
+    user::Click(main.Btn_MainGlb);
+    ChooseFromMenu(global.Lbx_GlbOth, "Read OTHERS from Korvane");
+    ASSERT_EQ(DataGlb[35], 120);
+    ASSERT_EQ(global.Lbx_GlbOth->CellText(3, 1), "121");
+
+    user::Click(main.Btn_MainSs);
+    user::Click(songs.Txf_SsSetTtl);
+    songs.Txf_SsSetTtl->selectAll();
+    user::Type("Tour");
+    EXPECT_EQ(DataGlb[32], 3);
+    EXPECT_EQ(DataGlb[35], 119);
+    EXPECT_EQ(global.Lbx_GlbOth->CellText(3, 1), "120");
+    EXPECT_EQ(Shown(), std::make_tuple(QString("Tour"), QString("Tour"), 3));
+}
+
 TEST_F(SetlistsOnTheGlobalPage, ACopyDefaultReadAndMoveEachReachTheOperationMode) {
     const auto title = TitleOf(DeviceArea::Setlists, 2);
     constexpr int titleAt = 240;

@@ -11,6 +11,39 @@
 namespace {
 
 using namespace Module1;
+using namespace SwitchRecord;
+using testing::IsEmpty;
+
+constexpr int kEveryType = -1;
+
+// What a choice of row 0 or row 1 writes into the shown action: the bits `mask` of byte `at` then
+// hold `row0` or `row1`. An audio byte is the selected entry's, a message byte the selected message's.
+struct Owned {
+    ui::PopupMenu* Ctn_Sw::*popup;
+    int type;  // the shown action's type, or kEveryType
+    int at;
+    std::uint8_t mask, row0, row1;
+};
+
+const Owned kOwned[] = {
+    {&Ctn_Sw::Dcb_SwProp3, kEveryType, kLed, 0xFF, 0, 1},           // None, Blue
+    {&Ctn_Sw::Dcb_SwProp4, 1, kParameter, 0xFF, 0, 1},              // Preset# 1, 2
+    {&Ctn_Sw::Dcb_SwProp4, 5, kParameter, 0xFF, 0, 1},              // Page# 1, 2
+    {&Ctn_Sw::Dcb_SwProp4, 2, kParameter, 0x01, 0, 0x01},           // Latched, Momentary
+    {&Ctn_Sw::Dcb_SwProp5, kEveryType, kParameter, 0x06, 0, 0x02},  // Link, Float.Clr
+    {&Ctn_Sw::Dcb_SwProp6, kEveryType, kParameter, 0x60, 0, 0x20},  // None, Group.1
+    {&Ctn_Sw::Dcb_SwAud1, kEveryType, kAudio, 0x7F, 0, 1},          // None, Loop.1
+    {&Ctn_Sw::Dcb_SwAud2, kEveryType, kAudio, 0x80, 0, 0x80},       // Normal, Reverse
+    {&Ctn_Sw::Dcb_SwMidi1, kEveryType, kMidi, 0xFF, 0, 1},          // None, PC, with the other four bytes 0
+    {&Ctn_Sw::Dcb_SwMidi1, kEveryType, kMidi + 1, 0xFF, 0, 0},
+    {&Ctn_Sw::Dcb_SwMidi1, kEveryType, kMidi + 2, 0xFF, 0, 0},
+    {&Ctn_Sw::Dcb_SwMidi1, kEveryType, kMidi + 3, 0xFF, 0, 0},
+    {&Ctn_Sw::Dcb_SwMidi1, kEveryType, kMidi + 4, 0xFF, 0, 0},
+    {&Ctn_Sw::Dcb_SwMidi2, kEveryType, kMidi + 1, 0xFF, 0, 1},
+    {&Ctn_Sw::Dcb_SwMidi3, kEveryType, kMidi + 2, 0xFF, 0, 1},
+    {&Ctn_Sw::Dcb_SwMidi4, kEveryType, kMidi + 3, 0xFF, 0, 1},
+    {&Ctn_Sw::Dcb_SwMidi5, kEveryType, kMidi + 4, 0xFF, 0, 1},
+};
 
 class SwitchRobustness : public SwitchPage {
 protected:
@@ -32,27 +65,68 @@ protected:
     }
 
     // Showing changes no byte but a hold action's colour, cleared while its normal action has one.
+    static bool HoldColourCleared(std::span<const std::uint8_t> record) {
+        const std::uint8_t holdType = record[kHoldAction + kType];
+        return holdType > 0 && holdType < 14 && record[kLed] != 0;
+    }
+
     static auto ShownForm(Module1::ByteRows<90, 128> switches) {
         for (int record = 0; record < 80; ++record) {
-            const std::uint8_t holdType = switches[record][56];
-            if (record % 10 < 9 && holdType > 0 && holdType < 14 && switches[record][3] != 0) switches[record][59] = 0;
+            if (record % 10 < 9 && HoldColourCleared(switches[record]))
+                switches[record][kHoldAction + kLed] = 0;
         }
         return switches;
     }
 
-    // A choice in every pop-up that offers one, on the shown action.
-    void ChooseInEveryPopup() {
-        for (ui::PopupMenu* const popup : sw.SelDcb_SwProp) {
+    // Chooses row 0 or 1 of a pop-up of switch `record`; the image changes in the bits it owns only.
+    void ChooseAndCheck(int record, ui::PopupMenu* popup, const QString& caption, int row) {
+        SCOPED_TRACE(testing::Message()
+                     << "record " << record << ", " << caption.toStdString() << " row " << row);
+        const std::span<std::uint8_t> bytes = Record(record);
+        const int d = sw.Dcb_SwProp1->SelectedIndex() == 1 ? kHoldAction : 0;
+        const int type = bytes[d + kType];
+        const int entry = sw.Lbx_SwAud->SelectedRow(), message = sw.Lbx_SwMidi->SelectedRow();
+        const bool clearsHoldColour = popup == sw.Dcb_SwProp1 && row == 1 && HoldColourCleared(bytes);
+        ByteVector expected = Image();
+        prompts.messages.clear();
+        user::Choose(popup, row);
+
+        // A target that another IA action in Link mode holds is refused and stored as None.
+        const bool refused = popup == sw.Dcb_SwAud1 && !prompts.messages.empty();
+        const std::size_t start = SnapshotOffset(bytes[0]);
+        for (const Owned& owned : kOwned) {
+            if (sw.*owned.popup != popup || (owned.type != kEveryType && owned.type != type)) continue;
+            const int within = owned.at >= kMidi ? kMessageSize * message : owned.at >= kAudio ? entry : 0;
+            std::uint8_t& byte = expected[start + d + owned.at + within];
+            byte = static_cast<std::uint8_t>((byte & ~owned.mask) |
+                                             (row == 0 || refused ? owned.row0 : owned.row1));
+        }
+        if (clearsHoldColour) expected[start + kHoldAction + kLed] = 0;
+        EXPECT_THAT(ChangedBytes(expected), IsEmpty());
+    }
+
+    // A choice in every pop-up that offers one, on the shown action; "Press" first, which owns no byte.
+    void ChooseInEveryPopup(int record) {
+        for (int i = 0; i < 6; ++i) {
+            ui::PopupMenu* const popup = sw.SelDcb_SwProp[i];
             if (popup != sw.Dcb_SwProp2 && popup->isEnabled() && popup->RowCount() > 1) {
-                user::Choose(popup, popup->SelectedIndex() == 1 ? 0 : 1);
+                ChooseAndCheck(record, popup, sw.SelLbl_SwProp[i]->text(),
+                               popup->SelectedIndex() == 1 ? 0 : 1);
             }
         }
-        for (ui::PopupMenu* const popup : sw.SelDcb_SwAud) {
-            if (popup->isEnabled()) user::Choose(popup, popup->SelectedIndex() == 1 ? 0 : 1);
+        for (int i = 0; i < 2; ++i) {
+            ui::PopupMenu* const popup = sw.SelDcb_SwAud[i];
+            if (popup->isEnabled()) {
+                ChooseAndCheck(record, popup, sw.SelLbl_SwAud[i]->text(),
+                               popup->SelectedIndex() == 1 ? 0 : 1);
+            }
         }
         for (int menu = 4; menu >= 0; --menu) {
             ui::PopupMenu* const popup = sw.SelDcb_SwMidi[menu];
-            if (popup->isEnabled()) user::Choose(popup, popup->SelectedIndex() == 1 ? 0 : 1);
+            if (popup->isEnabled()) {
+                ChooseAndCheck(record, popup, sw.SelLbl_SwMidi[menu]->text(),
+                               popup->SelectedIndex() == 1 ? 0 : 1);
+            }
         }
     }
 };
@@ -77,11 +151,13 @@ TEST_F(SwitchRobustness, AnyBytesAreShownAsTheyAreAndEveryPopupStillChooses) {
             EXPECT_EQ(sw.Lbl_SwMidi4->text(), "On.Time");
             EXPECT_EQ(sw.Dcb_SwMidi4->SelectedIndex(), -1);
         }
+        // The page buttons stop at the last page.
+        ASSERT_EQ(sw.Lbl_SwPgTtl->text(), "PAGE 8");
         for (int slot = 0; slot < 9; ++slot) {
             user::Click(sw.SelOvl_SwSw[slot]);
-            ChooseInEveryPopup();
-            user::Choose(sw.Dcb_SwProp1, 1);
-            ChooseInEveryPopup();
+            ChooseInEveryPopup(70 + slot);
+            ChooseAndCheck(70 + slot, sw.Dcb_SwProp1, "Press", 1);
+            ChooseInEveryPopup(70 + slot);
         }
         EXPECT_EQ(sw.SwDisplaying, 0);
     }
