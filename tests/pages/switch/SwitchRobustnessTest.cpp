@@ -151,8 +151,20 @@ TEST_F(SwitchRobustness, AnyBytesAreShownAsTheyAreAndEveryPopupStillChooses) {
             EXPECT_EQ(sw.Lbl_SwMidi4->text(), "On.Time");
             EXPECT_EQ(sw.Dcb_SwMidi4->SelectedIndex(), -1);
         }
-        // The page buttons stop at the last page.
+        // The page buttons stop at the last page. There the noise gets switch types and first messages
+        // whose pop-ups take choices, and half the normal actions no colour, so that their hold actions
+        // can have one.
         ASSERT_EQ(sw.Lbl_SwPgTtl->text(), "PAGE 8");
+        const std::uint8_t types[9][2] = {{1, 2}, {2, 1},   {5, 2}, {2, 5}, {3, 4},
+                                          {2, 2}, {13, 12}, {4, 3}, {2, 13}};
+        for (int slot = 0; noise && slot < 9; ++slot) {
+            const std::span<std::uint8_t> record = Record(70 + slot);
+            record[kType] = types[slot][0];
+            record[kHoldAction + kType] = types[slot][1];
+            record[kMidi] = static_cast<std::uint8_t>(slot % 8);
+            record[kHoldAction + kMidi] = static_cast<std::uint8_t>((slot + 3) % 8);
+            if (slot % 2 == 0) record[kLed] = 0;
+        }
         for (int slot = 0; slot < 9; ++slot) {
             user::Click(sw.SelOvl_SwSw[slot]);
             ChooseInEveryPopup(70 + slot);
