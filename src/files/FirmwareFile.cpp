@@ -50,7 +50,8 @@ FirmwareVerdict CutFirmware(std::span<const std::uint8_t> bytes,
 
 std::variant<std::vector<std::uint8_t>, QString> ReadFirmwareFile(const QString& path) {
     // A pipe or a device would have the window wait for bytes that may never come.
-    if (!QFileInfo(path).isFile()) return QString("it is not a regular file");
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) return QString("it is not a regular file");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return file.errorString();
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kFirmwareFileMost));

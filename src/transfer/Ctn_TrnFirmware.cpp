@@ -45,6 +45,8 @@ void Ctn_Trn::OpenFirmwareFile(const QString& path) {
     const auto read = files::ReadFirmwareFile(path);
     const QString name = QFileInfo(path).fileName();
     if (const QString* const reason = std::get_if<QString>(&read)) {
+        // The lines of the file named before are gone.
+        main_.Lbl_Status->setText("Firmware File : " + name);
         ui::MessageBox("The file " + name + " cannot be read: " + *reason, ui::MessageIcon::None);
         return;
     }

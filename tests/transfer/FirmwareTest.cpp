@@ -153,9 +153,22 @@ TEST_F(Firmware, OpenCutsTheFileAndJudgesIt) {
     EXPECT_TRUE(unit.log.empty()) << "nothing goes to the unit";
 }
 
+// Removes a file as soon as UPDATE is disabled, that is after it has been chosen and found.
+class RemovedWhenUpdateIsOff : public QObject {
+public:
+    explicit RemovedWhenUpdateIsOff(QString path) : path_(std::move(path)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange && !static_cast<QWidget*>(watched)->isEnabled())
+            QFile::remove(path_);
+        return false;
+    }
+
+private:
+    QString path_;
+};
+
 TEST_F(Firmware, AFileThatCannotBeReadIsRefusedWithTheReason) {
-    Open(WriteFile("good.pzu", NumberedLines(5)));
-    ASSERT_TRUE(transfer.Btn_TransUpdate->isEnabled());
     const QString folderPath = folder.filePath("folder.pzu");
     ASSERT_TRUE(QDir().mkdir(folderPath));
     // Opened, a pipe would keep the window waiting for bytes.
@@ -164,17 +177,34 @@ TEST_F(Firmware, AFileThatCannotBeReadIsRefusedWithTheReason) {
     const QString locked = WriteFile("locked.pzu", NumberedLines(5));
     QFile::setPermissions(locked, QFileDevice::WriteOwner);
     const bool unreadable = !QFile(locked).open(QIODevice::ReadOnly);
-    for (const QString& path :
-         unreadable ? QStringList{folderPath, pipe, locked} : QStringList{folderPath, pipe}) {
+    const QString vanishing = folder.filePath("vanishing.pzu");
+    for (const QString& path : unreadable ? QStringList{folderPath, pipe, vanishing, locked}
+                                          : QStringList{folderPath, pipe, vanishing}) {
         SCOPED_TRACE(path.toStdString());
+        Open(WriteFile("good.pzu", NumberedLines(5)));
+        ASSERT_TRUE(transfer.Btn_TransUpdate->isEnabled());
+        ASSERT_EQ(Status(), "Firmware File : good.pzu");
+        RemovedWhenUpdateIsOff remover(path);
+        if (path == vanishing) {
+            WriteFile("vanishing.pzu", NumberedLines(5));
+            transfer.Btn_TransUpdate->installEventFilter(&remover);
+        }
+
         Open(path);
+        transfer.Btn_TransUpdate->removeEventFilter(&remover);
+
         ASSERT_EQ(prompts.messages.size(), 1u);
-        const QString start = "The file " + QFileInfo(path).fileName() + " cannot be read: ";
+        const QString name = QFileInfo(path).fileName();
+        const QString start = "The file " + name + " cannot be read: ";
         EXPECT_TRUE(prompts.messages[0].text.startsWith(start)) << prompts.messages[0].text.toStdString();
         EXPECT_GT(prompts.messages[0].text.size(), start.size());
         EXPECT_FALSE(transfer.Btn_TransUpdate->isEnabled());
+        EXPECT_EQ(Status(), "Firmware File : " + name);
+        Poll();
+        EXPECT_EQ(Status(), "Firmware File : " + name) << "a poll tick keeps it";
         Open(std::nullopt);
         EXPECT_FALSE(transfer.Btn_TransUpdate->isEnabled()) << "the refusal sticks";
+        EXPECT_EQ(Status(), "Firmware File : " + name);
     }
 }
 
