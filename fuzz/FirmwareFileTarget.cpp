@@ -34,6 +34,8 @@ Cut CutByHand(const std::vector<std::uint8_t>& bytes) {
         line.clear();
         if (endLine || std::ssize(cut.lines) == kRows) break;
     }
+    // Left when the bytes ran out: a tail, or a line too long when longer than a line.
+    cut.tooLong = std::ssize(line) > files::kFirmwareLineSize;
     return cut;
 }
 

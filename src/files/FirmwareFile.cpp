@@ -27,8 +27,10 @@ FirmwareVerdict CutFirmware(std::span<const std::uint8_t> bytes,
     const auto most = std::min<std::int64_t>({kFirmwareLinesRead, std::ssize(rows), std::ssize(lastColumns)});
     while (!bytes.empty() && lines < most) {
         const auto end = std::ranges::find(bytes, kLineEnd);
-        if (end == bytes.end()) break;
-        const auto line = bytes.first(static_cast<std::size_t>(end - bytes.begin()) + 1);
+        // A tail longer than a row is a line too long, also where the read stopped at its cap.
+        if (end == bytes.end() && bytes.size() <= kFirmwareLineSize) break;
+        const auto line = bytes.first(end == bytes.end() ? bytes.size()
+                                                         : static_cast<std::size_t>(end - bytes.begin()) + 1);
         if (line.size() > kFirmwareLineSize) {
             return Refused(-1,
                            QString("line %1 has more than %2 bytes.").arg(lines + 1).arg(kFirmwareLineSize));
@@ -54,7 +56,8 @@ std::variant<std::vector<std::uint8_t>, QString> ReadFirmwareFile(const QString&
     if (info.exists() && !info.isFile()) return QString("it is not a regular file");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kFirmwareFileMost));
+    // One byte more tells a file longer than any that can be accepted.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kFirmwareFileMost) + 1);
     const qint64 read = file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes));
     if (read < 0) return file.errorString();
     bytes.resize(static_cast<std::size_t>(read));

@@ -15,6 +15,7 @@ namespace files {
 
 inline constexpr int kFirmwareLineSize = 51;               // at most, with its F7
 inline constexpr std::int64_t kFirmwareLinesRead = 18000;  // reading stops at this line
+// The longest file that can be accepted: 17999 full lines and a tail of a row.
 inline constexpr std::int64_t kFirmwareFileMost = kFirmwareLinesRead * kFirmwareLineSize;
 
 struct FirmwareVerdict {
@@ -28,15 +29,15 @@ constexpr bool AcceptsFirmware(std::int64_t lastLine) {
 }
 
 // Cuts `bytes` at every F7 into `rows`, each line's last column into `lastColumns`, up to and with
-// the end line (bytes 8 and 9 are "0" and "1"); a tail after the last F7 is no line. Stops at a line
-// longer than a row and at the 18000th line. `lineDone` runs after each line but the end line,
-// with the number of lines so far.
+// the end line (bytes 8 and 9 are "0" and "1"); a tail of at most a row after the last F7 is no
+// line, a longer one is a line too long. Stops at a line longer than a row and at the 18000th line.
+// `lineDone` runs after each line but the end line, with the number of lines so far.
 FirmwareVerdict CutFirmware(std::span<const std::uint8_t> bytes,
                             std::span<Module1::Bytes<kFirmwareLineSize>> rows,
                             std::span<std::int64_t> lastColumns,
                             const std::function<void(std::int64_t lines)>& lineDone);
 
-// At most what the longest file that can be judged takes; else the system's reason.
+// At most one byte more than the longest file that can be accepted; else the system's reason.
 std::variant<std::vector<std::uint8_t>, QString> ReadFirmwareFile(const QString& path);
 
 }  // namespace files

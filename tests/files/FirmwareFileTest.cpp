@@ -62,9 +62,17 @@ TEST(FirmwareFile, IsCutAtEveryF7AndJudged) {
         {"lines of 51 bytes", Lines(3, 51), 2, nullptr, 3},
         {"a line of 52 bytes", Lines(2) + Lines(1, 52) + Lines(3), -1,
          "Not a firmware file: line 3 has more than 51 bytes.", 2},
+        {"an end line second, a run without F7 after it", Lines(1) + EndLine() + ByteVector(1'000'000, 0x30),
+         1, nullptr, 1},
         {"megabytes without F7", ByteVector(files::kFirmwareFileMost, 0x30), -1,
-         "Not a firmware file: it has no line: no byte F7 ends one.", 0},
+         "Not a firmware file: line 1 has more than 51 bytes.", 0},
+        // As the reader leaves a longer file: the run ends where the bytes end.
+        {"two lines and a run without F7 to the end", Lines(2) + ByteVector(files::kFirmwareFileMost, 0x30),
+         -1, "Not a firmware file: line 3 has more than 51 bytes.", 2},
         {"a tail after the last F7", Lines(3) + ByteVector(40, 2), 2, nullptr, 3},
+        {"a tail of 51 bytes", Lines(3) + ByteVector(51, 2), 2, nullptr, 3},
+        {"a tail of 52 bytes", Lines(3) + ByteVector(52, 2), -1,
+         "Not a firmware file: line 4 has more than 51 bytes.", 3},
         {"\"0\" and \"1\" elsewhere", Lines(1) + zeroOneElsewhere + zeroTwo + Lines(1), 3, nullptr, 4},
         {"F7 alone", Line(1) + Line(1), 1, nullptr, 2},
     };
