@@ -11,8 +11,10 @@ namespace service {
 namespace {
 
 // SHA-256 and SHA-512 crypt, yescrypt, gost-yescrypt, scrypt and bcrypt. The others (DES, MD5,
-// SHA-1, NT, the old bcrypt prefixes) give a short code away to a search, so they match nothing.
-constexpr std::array<const char*, 7> kStrongForms = {"$5$", "$6$", "$y$", "$gy$", "$7$", "$2b$", "$2y$"};
+// SHA-1, NT, bcrypt's "$2x$" of a broken implementation) give a short code away to a search, so
+// they match nothing.
+constexpr std::array<const char*, 8> kStrongForms = {"$5$", "$6$",  "$y$",  "$gy$",
+                                                     "$7$", "$2b$", "$2y$", "$2a$"};
 
 // "$6$$" has no salt worth the name.
 bool IsStrongSaltedHash(const QByteArray& stored) {

@@ -12,8 +12,8 @@ inline constexpr char kAdminCodeKey[] = "AdminCode";
 inline constexpr char kServiceCodeKey[] = "ServiceCode";
 
 // Whether `typed`, hashed with the salt of `storedHash`, gives `storedHash`. Anything but a salted
-// hash of a strong kind (SHA-256 or SHA-512 crypt, yescrypt, gost-yescrypt, scrypt, bcrypt "$2b$"
-// or "$2y$") matches nothing: a code kept in the clear or under MD5-crypt lets nobody in.
+// hash of a strong kind (SHA-256 or SHA-512 crypt, yescrypt, gost-yescrypt, scrypt, bcrypt "$2b$",
+// "$2y$" or "$2a$") matches nothing: a code kept in the clear or under MD5-crypt lets nobody in.
 bool MatchesHash(const QByteArray& typed, const QByteArray& storedHash);
 
 // The typed text as it stands, checked against the application's settings, AdminCode first.

@@ -35,8 +35,9 @@ TEST(AccessCodeHash, MatchesOnlyTheWholeCodeUnderASaltedHash) {
          true},
         {"bcrypt", "12345678", "$2b$05$Y07wbkDsXQzyXVLyJVLfZ.h3Iu8SRB7XEEBVLcKxWFy6RAh3SLyAW", true},
         {"bcrypt, $2y$", "12345678", "$2y$05$Y07wbkDsXQzyXVLyJVLfZ.h3Iu8SRB7XEEBVLcKxWFy6RAh3SLyAW", true},
+        {"bcrypt, $2a$", "12345678", "$2a$05$Y07wbkDsXQzyXVLyJVLfZ.h3Iu8SRB7XEEBVLcKxWFy6RAh3SLyAW", true},
         // Each of these is a true hash of 12345678, of a kind too weak to take.
-        {"bcrypt, the old $2a$", "12345678", "$2a$05$Y07wbkDsXQzyXVLyJVLfZ.h3Iu8SRB7XEEBVLcKxWFy6RAh3SLyAW",
+        {"bcrypt, the broken $2x$", "12345678", "$2x$05$Y07wbkDsXQzyXVLyJVLfZ.h3Iu8SRB7XEEBVLcKxWFy6RAh3SLyAW",
          false},
         {"md5-crypt", "12345678", "$1$fxaQq3aP$K3TlfwyJG7v6DtNNWDf7V/", false},
         {"sun md5", "12345678", "$md5,rounds=60271$mNLMiJK9$$6xYgEZb4gSykcfkPECW4A1", false},
