@@ -6,6 +6,7 @@
 #include "model/Titles.h"
 #include "service/ServiceTest.h"
 #include "service/WindowSecret.h"
+#include "support/NoiseImages.h"
 
 namespace {
 
@@ -345,18 +346,6 @@ TEST_F(RawDataWindow, EveryTextFitsWithEveryAreasRows) {
     }
 }
 
-// The unit's memory in the order of ImageSnapshot().
-ByteVector MemoryOf(SimulatedUnit& unit) {
-    ByteVector all;
-    for (const AreaLayout& layout : kAreas) {
-        for (int u = 0; u < layout.Units(); ++u) {
-            const ByteVector& bytes = unit.Memory(layout.area, u);
-            all.insert(all.end(), bytes.begin(), bytes.end());
-        }
-    }
-    return all;
-}
-
 // A LOAD or a DUMP reads or replaces the image record by record: the window's Edit and Apply wait
 // for its end. They are pressed mid-run in the open window, and in one that DATA opens after it was
 // closed mid-run, for a record that the run has passed and for one still ahead. A page title set by
@@ -376,7 +365,7 @@ TEST_F(RawDataWindow, EditAndApplyTakeNoEffectWhileALoadOrADumpRuns) {
     ui::TextField* const pageTitle = main.Ctn_Sw1->TxF_SwPgTtl;
     std::ranges::copy(DataSec, unit.Memory(DeviceArea::Service, 0).begin());  // "All Data" leaves it
     const ByteVector image = ImageSnapshot();
-    ASSERT_FALSE(MemoryOf(unit) == image);
+    ASSERT_FALSE(UnitImage(unit) == image);
 
     const auto pressAll = [&](int area, int offset, std::uint8_t stored) {
         SCOPED_TRACE(testing::Message() << "area " << area << ", offset " << offset);
@@ -418,7 +407,7 @@ TEST_F(RawDataWindow, EditAndApplyTakeNoEffectWhileALoadOrADumpRuns) {
         unit.onReport = {};
         ASSERT_EQ(Status(), run.completed);
         EXPECT_TRUE(ImageSnapshot() == image);
-        EXPECT_TRUE(MemoryOf(unit) == image);
+        EXPECT_TRUE(UnitImage(unit) == image);
         ASSERT_TRUE(window && window->isVisible());
         EXPECT_TRUE(transfer.Dcb_TransSerial1->isEnabled());
         Choose(0, 0);
