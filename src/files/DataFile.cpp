@@ -128,7 +128,9 @@ CheckResult Check(ConstDataFileBytes file) {
             return;
         }
         const auto unit = staged.Unit(place.area, place.unit);
-        std::ranges::copy(block.subspan<Block::kData, kPacketSize>(), unit.begin() + place.packet * kPacketSize);
+        // std::copy, not std::ranges::copy: from a const range, libstdc++ 12 copies that byte by byte.
+        const auto data = block.subspan<Block::kData, kPacketSize>();
+        std::copy(data.begin(), data.end(), unit.begin() + place.packet * kPacketSize);
         if (place.packet == layout.PacketsPerUnit() - 1) CleanUnit(place.area, unit);
     });
     if (fault) {
@@ -142,7 +144,8 @@ CheckResult Check(ConstDataFileBytes file) {
 void Commit(const StagedImage& staged) {
     for (const AreaLayout& layout : kAreas) {
         for (int unit = 0; unit < layout.Units(); ++unit) {
-            std::ranges::copy(staged.Unit(layout.area, unit), UnitBytes(layout.area, unit).begin());
+            const auto from = staged.Unit(layout.area, unit);
+            std::copy(from.begin(), from.end(), UnitBytes(layout.area, unit).begin());
         }
     }
 }

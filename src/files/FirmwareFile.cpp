@@ -37,7 +37,7 @@ FirmwareVerdict CutFirmware(std::span<const std::uint8_t> bytes,
         }
         Module1::Bytes<kFirmwareLineSize>& row = rows[lines];
         row.fill(0);
-        std::ranges::copy(line, row.begin());
+        std::copy(line.begin(), line.end(), row.begin());  // std::ranges::copy would go byte by byte
         lastColumns[lines] = std::ssize(line) - 1;
         ++lines;
         bytes = bytes.subspan(line.size());

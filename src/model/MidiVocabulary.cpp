@@ -120,14 +120,15 @@ QString Cell(const QString& caption, const QString& value) {
 std::array<QString, 4> PresetMessageCells(std::int64_t type, std::int64_t b1, std::int64_t b2,
                                           std::int64_t b3) {
     const QString kind = Cell("Msg", TypeText(type));
-    const QString device = Cell("Device", DeviceText(b1));
+    // Only the types that show a device make its cell.
+    const auto device = [&] { return Cell("Device", DeviceText(b1)); };
     switch (type) {
         case kNone: return {kind, {}, {}, {}};
-        case kPc: return {kind, device, Cell("PC#", PcText(b2, b1)), {}};
-        case kCc: return {kind, device, Cell("CC#", ThreeDigits(b2)), Cell("Value", ThreeDigits(b3))};
+        case kPc: return {kind, device(), Cell("PC#", PcText(b2, b1)), {}};
+        case kCc: return {kind, device(), Cell("CC#", ThreeDigits(b2)), Cell("Value", ThreeDigits(b3))};
         case kNoteOn:
         case kNoteOff:
-            return {kind, device, Cell("Note#", ThreeDigits(b2)), Cell("Velocity", ThreeDigits(b3))};
+            return {kind, device(), Cell("Note#", ThreeDigits(b2)), Cell("Velocity", ThreeDigits(b3))};
         case kSysRt: return {kind, Cell("Port", PortText(b1)), Cell("Msg", SysRtText(b2)), {}};
         case kSysEx: return {kind, {}, Cell("Msg", SysExText(b2)), {}};
         default: return {kind, {}, Cell("Time", DelayText(b2)), {}};

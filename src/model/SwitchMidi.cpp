@@ -25,7 +25,8 @@ QString SwitchValueText(std::int64_t value) {
 std::array<QString, 5> SwitchMessageCells(const std::array<std::int64_t, 5>& message, std::int64_t switchType) {
     // Plain names: the lambdas below capture them, which clang 14 refuses for structured bindings.
     const std::int64_t type = message[0], b1 = message[1], b2 = message[2], on = message[3], off = message[4];
-    const QString device = Cell("Device", DeviceText(b1));
+    // Only the types that show a device make its cell.
+    const auto device = [&] { return Cell("Device", DeviceText(b1)); };
     std::array<QString, 5> cells = {Cell("Msg", TypeText(type))};
     const auto values = [&](const QString& caption, auto text) {
         cells[3] = Cell("On." + caption, text(on));
@@ -34,13 +35,13 @@ std::array<QString, 5> SwitchMessageCells(const std::array<std::int64_t, 5>& mes
     switch (type) {
         case kNone: break;
         case kPc:
-            cells[1] = device;
+            cells[1] = device();
             values("PC#", [&](std::int64_t program) { return PcText(program, b1); });
             break;
         case kCc:
         case kNoteOn:
         case kNoteOff:
-            cells[1] = device;
+            cells[1] = device();
             cells[2] = Cell(type == kCc ? "CC#" : "Note#", ThreeDigits(b2));
             values(type == kCc ? "Value" : "Velocity", SwitchValueText);
             break;
