@@ -1,6 +1,8 @@
 // The data-file checker. A rejected file changes nothing and is named by its first bad block; an
 // accepted one, committed and built again, is the same file but for the bytes that opening cleans
 // and the editor version.
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "Fuzz.h"
@@ -18,6 +20,7 @@ constexpr std::int64_t kEditorMajorAt = 263858;
 constexpr std::int64_t kEditorMinorAt = 263859;
 constexpr std::uint8_t kMajor = 1;
 constexpr std::uint8_t kMinor = 5;
+constexpr std::int64_t kDataBytes = kFileSize / kBlock * 64;
 
 // The walk of the file: area, transfer units, packets a unit.
 struct AreaWalk {
@@ -92,12 +95,11 @@ void CleanUnit(int area, std::uint8_t* unit) {
 }
 
 // The file with every unit cleaned, in the file's own blocks.
-Bytes Cleaned(const Bytes& file) {
-    Bytes cleaned = file;
-    Bytes unit;
+void Clean(const Bytes& file, Bytes& cleaned) {
+    cleaned = file;
+    std::array<std::uint8_t, 4 * 64> unit;
     ForEachBlock([&](const AreaWalk& walk, int, int packet, std::int64_t at) {
-        if (packet == 0) unit.clear();
-        unit.insert(unit.end(), file.begin() + at + 6, file.begin() + at + 70);
+        std::copy_n(file.begin() + at + 6, 64, unit.begin() + 64 * packet);
         if (packet != walk.packets - 1) return;
         CleanUnit(walk.area, unit.data());
         for (int p = 0; p < walk.packets; ++p) {
@@ -105,16 +107,16 @@ Bytes Cleaned(const Bytes& file) {
             std::copy_n(unit.begin() + 64 * p, 64, cleaned.begin() + block + 6);
         }
     });
-    return cleaned;
 }
 
 // Byte 0: bit 0 starts from the factory file, else from data bytes that repeat the rest of the
 // input; bits 1 to 3 are the number of edits. Each edit is three bytes of offset and the byte to put
 // there, frames included.
-Bytes FileOf(fuzz::Input& input) {
+void FileOf(fuzz::Input& input, Bytes& file) {
     const std::uint8_t form = input.Byte();
-    Bytes edits;
-    for (int edit = 0; edit < ((form >> 1) & 7) * 4; ++edit) edits.push_back(input.Byte());
+    std::array<std::uint8_t, 7 * 4> edits;
+    const int edited = ((form >> 1) & 7) * 4;
+    for (int edit = 0; edit < edited; ++edit) edits[edit] = input.Byte();
 
     static const Bytes factory = [] {
         Bytes built(kFileSize);
@@ -122,55 +124,68 @@ Bytes FileOf(fuzz::Input& input) {
         files::Build(files::DataFileBytes(built.data(), kFileSize), kMajor, kMinor);
         return built;
     }();
-    Bytes file(kFileSize);
     if (form & 1) {
         file = factory;
     } else {
+        // The data bytes of all blocks in a row, the rest of the input over and over.
+        static Bytes data;
         const auto noise = input.Rest();
+        data.assign(std::size_t{kDataBytes}, 0);
+        if (!noise.empty()) {
+            const std::size_t first = std::min(noise.size(), data.size());
+            std::copy_n(noise.begin(), first, data.begin());
+            for (std::size_t done = first; done < data.size(); done *= 2) {
+                std::copy_n(data.begin(), std::min(done, data.size() - done), data.begin() + done);
+            }
+        }
+        file.assign(std::size_t{kFileSize}, 0);
         std::size_t next = 0;
         ForEachBlock([&](const AreaWalk&, int, int, std::int64_t at) {
-            for (int i = 0; i < 64; ++i, ++next) file[at + 6 + i] = noise.empty() ? 0 : noise[next % noise.size()];
+            std::copy_n(data.begin() + next, 64, file.begin() + at + 6);
+            next += 64;
         });
         Frame(file);
     }
-    for (std::size_t e = 0; e < edits.size(); e += 4) {
+    for (int e = 0; e < edited; e += 4) {
         const std::int64_t at = (edits[e] << 16 | edits[e + 1] << 8 | edits[e + 2]) % kFileSize;
         file[at] = edits[e + 3];
     }
-    return file;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input input(data, size);
-    const Bytes file = FileOf(input);
+    // Kept from one input to the next, so that no input pays for their room.
+    static Bytes file, rebuilt(kFileSize), expected;
+    FileOf(input, file);
     // An image that no file of the seeds holds, to see what reaches it.
     static const Bytes before = [] {
         WriteFactoryImage();
         Module1::DataPst[3][0] = 0xA5;
-        return fuzz::ImageSnapshot();
+        Bytes image;
+        fuzz::TakeImage(image);
+        return image;
     }();
     fuzz::RestoreImage(before);
 
     const files::CheckResult checked = files::Check(files::ConstDataFileBytes(file.data(), kFileSize));
-    FUZZ_REQUIRE(fuzz::ImageSnapshot() == before);
+    FUZZ_REQUIRE(fuzz::ImageIs(before));
     const std::optional<files::BlockPlace> bad = FirstBadBlock(file);
     FUZZ_REQUIRE(checked.fault == bad);
     FUZZ_REQUIRE(checked.image.has_value() != bad.has_value());
     if (bad) {
-        const QString expected = QString("Invalid Header !!!  %1 %2 %3")
-                                     .arg(static_cast<int>(bad->area))
-                                     .arg(bad->unit)
-                                     .arg(bad->packet);
-        FUZZ_REQUIRE(files::HeaderErrorText(*bad) == expected);
+        const QString text = QString("Invalid Header !!!  %1 %2 %3")
+                                 .arg(static_cast<int>(bad->area))
+                                 .arg(bad->unit)
+                                 .arg(bad->packet);
+        FUZZ_REQUIRE(files::HeaderErrorText(*bad) == text);
         return 0;
     }
 
     files::Commit(*checked.image);
-    Bytes rebuilt(kFileSize);
     files::Build(files::DataFileBytes(rebuilt.data(), kFileSize), kMajor, kMinor);
-    Bytes expected = Cleaned(file);
+    Clean(file, expected);
     expected[kEditorMajorAt] = kMajor;
     expected[kEditorMinorAt] = kMinor;
     FUZZ_REQUIRE(rebuilt == expected);
@@ -179,6 +194,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A cleaned file is its own cleaning.
     const files::CheckResult again = files::Check(files::ConstDataFileBytes(rebuilt.data(), kFileSize));
     FUZZ_REQUIRE(again.image && !again.fault);
-    FUZZ_REQUIRE(std::ranges::equal(again.image->Bytes(), fuzz::ImageSnapshot()));
+    FUZZ_REQUIRE(fuzz::ImageIs(again.image->Bytes()));
     return 0;
 }

@@ -3,6 +3,7 @@
 // of 2 to 17999 lines is accepted.
 #include <QString>
 #include <algorithm>
+#include <cstring>
 
 #include "Fuzz.h"
 #include "files/FirmwareFile.h"
@@ -13,30 +14,39 @@ using Row = Module1::Bytes<files::kFirmwareLineSize>;
 constexpr std::uint8_t kUntouched = 0xA5;
 constexpr std::int64_t kRows = files::kFirmwareLinesRead;
 
+using Line = std::span<const std::uint8_t>;
+
 struct Cut {
-    std::vector<std::vector<std::uint8_t>> lines;
+    std::vector<Line> lines;  // within the bytes cut
     bool tooLong = false;
 };
 
+bool IsEndLine(Line line) {
+    return line.size() > 10 && line[8] == '0' && line[9] == '1';
+}
+
 // Written out from the format: lines end at F7; the one whose bytes 8 and 9 are "01" is the last.
-Cut CutByHand(const std::vector<std::uint8_t>& bytes) {
-    Cut cut;
-    std::vector<std::uint8_t> line;
-    for (const std::uint8_t byte : bytes) {
-        line.push_back(byte);
-        if (byte != 0xF7) continue;
+void CutByHand(std::span<const std::uint8_t> bytes, Cut& cut) {
+    cut.lines.clear();
+    cut.tooLong = false;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const void* const end = std::memchr(bytes.data() + start, 0xF7, bytes.size() - start);
+        if (!end) {
+            // Left when the bytes ran out: a tail, or a line too long when longer than a line.
+            cut.tooLong = std::ssize(bytes.subspan(start)) > files::kFirmwareLineSize;
+            return;
+        }
+        const std::size_t at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - bytes.data());
+        const Line line = bytes.subspan(start, at + 1 - start);
         if (std::ssize(line) > files::kFirmwareLineSize) {
             cut.tooLong = true;
-            return cut;
+            return;
         }
         cut.lines.push_back(line);
-        const bool endLine = line.size() > 10 && line[8] == '0' && line[9] == '1';
-        line.clear();
-        if (endLine || std::ssize(cut.lines) == kRows) break;
+        start = at + 1;
+        if (IsEndLine(line) || std::ssize(cut.lines) == kRows) break;
     }
-    // Left when the bytes ran out: a tail, or a line too long when longer than a line.
-    cut.tooLong = std::ssize(line) > files::kFirmwareLineSize;
-    return cut;
 }
 
 }  // namespace
@@ -46,11 +56,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Input input(data, size);
     const int repeats = 1 + 100 * input.Byte();
     const auto rest = input.Rest();
-    std::vector<std::uint8_t> bytes;
-    for (int i = 0; i < repeats && bytes.size() < static_cast<std::size_t>(files::kFirmwareFileMost); ++i) {
-        bytes.insert(bytes.end(), rest.begin(), rest.end());
+    // Kept from one input to the next, so that no input pays for their room.
+    static std::vector<std::uint8_t> bytes;
+    static std::vector<std::int64_t> done;
+    static Cut cut;
+    bytes.clear();
+    done.clear();
+    if (!rest.empty()) {
+        // Whole repeats until the size a file can have is reached.
+        const std::size_t most = std::size_t{files::kFirmwareFileMost};
+        const std::size_t times = std::min<std::size_t>(repeats, (most + rest.size() - 1) / rest.size());
+        bytes.resize(times * rest.size());
+        std::copy(rest.begin(), rest.end(), bytes.begin());
+        for (std::size_t filled = rest.size(); filled < bytes.size(); filled *= 2) {
+            std::copy_n(bytes.begin(), std::min(filled, bytes.size() - filled), bytes.begin() + filled);
+        }
     }
-    if (rest.empty()) bytes.clear();
 
     // Only the rows that the last input may have written are filled again.
     static std::vector<Row> rows(kRows, [] { Row row; row.fill(kUntouched); return row; }());
@@ -60,11 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rows[line].fill(kUntouched);
         lastColumns[line] = -7;
     }
-    std::vector<std::int64_t> done;
     const files::FirmwareVerdict verdict =
         files::CutFirmware(bytes, rows, lastColumns, [&](std::int64_t lines) { done.push_back(lines); });
 
-    const Cut cut = CutByHand(bytes);
+    CutByHand(bytes, cut);
     const std::int64_t lines = std::ssize(cut.lines);
     constexpr std::int64_t kLooked = 64;  // rows past the lines that must be as they were
     dirty = std::min(kRows, lines + kLooked + 1);
@@ -75,21 +95,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(verdict.problem.has_value() != (lines >= 2 && lines <= kRows - 1));
     FUZZ_REQUIRE(verdict.lastLine == lines - 1);
     FUZZ_REQUIRE(files::AcceptsFirmware(verdict.lastLine) == !verdict.problem);
+    static const Row untouched = [] {
+        Row row;
+        row.fill(kUntouched);
+        return row;
+    }();
+    static constexpr Row zeros{};
     for (std::int64_t line = 0; line < dirty; ++line) {
         const Row& row = rows[line];
         if (line >= lines) {
-            FUZZ_REQUIRE(std::ranges::all_of(row, [](std::uint8_t byte) { return byte == kUntouched; }));
+            FUZZ_REQUIRE(row == untouched);
             FUZZ_REQUIRE(lastColumns[line] == -7);
             continue;
         }
-        const auto& expected = cut.lines[line];
+        const Line expected = cut.lines[line];
         FUZZ_REQUIRE(lastColumns[line] == std::ssize(expected) - 1);
-        FUZZ_REQUIRE(std::ranges::equal(expected, std::span(row).first(expected.size())));
-        FUZZ_REQUIRE(std::all_of(row.begin() + std::ssize(expected), row.end(), [](std::uint8_t b) { return b == 0; }));
+        FUZZ_REQUIRE(std::memcmp(expected.data(), row.data(), expected.size()) == 0);
+        FUZZ_REQUIRE(std::memcmp(row.data() + expected.size(), zeros.data(), row.size() - expected.size()) ==
+                     0);
     }
     // Told after every line but an end line.
-    const bool endLine = lines > 0 && cut.lines.back().size() > 10 && cut.lines.back()[8] == '0' &&
-                         cut.lines.back()[9] == '1';
+    const bool endLine = lines > 0 && IsEndLine(cut.lines.back());
     FUZZ_REQUIRE(std::ssize(done) == lines - (endLine ? 1 : 0));
     for (std::size_t i = 0; i < done.size(); ++i) FUZZ_REQUIRE(done[i] == std::int64_t(i) + 1);
     return 0;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
+#include <QStringView>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "model/Areas.h"
 
 // What every target shares. A target is one LLVMFuzzerTestOneInput; libFuzzer or the plain driver
 // calls it.
@@ -12,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 // A promise of the reader that the input broke: libFuzzer keeps the input as a crash, the plain
 // driver fails.
-#define FUZZ_REQUIRE(condition)                                                   \
-    do {                                                                          \
-        if (!(condition)) fuzz::Broken(#condition, __FILE__, __LINE__);           \
+#define FUZZ_REQUIRE(condition)                                         \
+    do {                                                                \
+        if (!(condition)) fuzz::Broken(#condition, __FILE__, __LINE__); \
     } while (false)
 
 namespace fuzz {
@@ -35,14 +39,20 @@ private:
     std::size_t at_ = 0;
 };
 
-// All ten areas of the image in one piece, to show that a reader left it alone.
-std::vector<std::uint8_t> ImageSnapshot();
-void RestoreImage(const std::vector<std::uint8_t>& snapshot);
+// All ten areas of the image in one piece, to show that a reader left it alone. `into` keeps its
+// room from one input to the next; ImageIs compares in place.
+void TakeImage(std::vector<std::uint8_t>& into);
+// Takes only `area` again into a whole image taken before.
+void RetakeArea(DeviceArea area, std::vector<std::uint8_t>& into);
+bool ImageIs(std::span<const std::uint8_t> snapshot);
+void RestoreImage(std::span<const std::uint8_t> snapshot);
 
 // The characters of a title's bytes without the blanks around them (space, tab to carriage return).
-QString TrimmedTitle(std::span<const std::uint8_t> bytes);
+QLatin1String TrimmedTitle(std::span<const std::uint8_t> bytes);
 
 // "Caption (value)" gives the value; anything else is a broken promise.
-QString CellValue(const QString& cell, const QString& caption);
+QStringView CellValue(QStringView cell, QStringView caption);
+// Whether `cell` is "caption (value)", without building it.
+bool IsCell(QStringView cell, QStringView caption, QStringView value);
 
 }  // namespace fuzz

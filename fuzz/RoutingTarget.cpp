@@ -4,6 +4,8 @@
 // normal form, which a second load keeps byte for byte.
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "Fuzz.h"
 #include "model/Routing.h"
@@ -34,9 +36,19 @@ void RequireNormal(const Bytes& record, const Routing::Shown& shown) {
     FUZZ_REQUIRE(end <= 11 && record[16 + end] == 12);
     std::array<int, 16> counts = ItemCounts(record);
     for (int loop = 1; loop <= 10; ++loop) FUZZ_REQUIRE(counts[loop] == 1);
+    // A load depends on nothing but these two: a record lately seen to load as itself is not loaded
+    // again. The table takes no memory an input, which libFuzzer would take for a leak.
+    using Seen = std::pair<Bytes, Routing::Shown>;
+    static std::array<std::optional<Seen>, 4096> seen;
+    const Seen key{record, shown};
+    std::size_t slot = shown[0] | shown[1] << 1 | shown[2] << 2 | shown[3] << 3;
+    for (const std::uint8_t byte : record) slot = slot * 31 + byte;
+    std::optional<Seen>& kept = seen[slot % seen.size()];
+    if (kept == key) return;
     Routing again;
     again.Reload(record, shown);
     FUZZ_REQUIRE(again.Stored() && *again.Stored() == record);
+    kept = key;
 }
 
 void RequireSound(const Routing& routing, const Bytes& before, const Bytes& record, bool own) {
@@ -77,9 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (int press = 0; press < 2000 && !input.Empty(); ++press) {
         const std::uint8_t code = input.Byte();
-        const Routing unpressed = routing;
         before = record;
         if (code < 128) {
+            const Routing unpressed = routing;
             if (!routing.OrderMouseClick(code & 1, (code >> 1) % Routing::kShownColumns)) {
                 FUZZ_REQUIRE(SameWork(routing, unpressed));
             }

@@ -9,48 +9,66 @@
 namespace {
 
 QString ValueText(std::int64_t value) {
-    if (value >= 128) return "None";
-    const QString text = Midi::SwitchDataValue()[value];
+    static const QStringList rows = Midi::SwitchDataValue();
+    static const QString none = "None";
+    if (value >= 128) return none;
+    const QString& text = rows[value];
     FUZZ_REQUIRE(fuzz::IsDigitsOf(text, value, 3));
     return text;
 }
 
+// A column's "caption (value)"; no caption where the column stays empty.
+struct Field {
+    QStringView caption;
+    QString value;
+};
+
 void CheckMessage(const std::array<std::int64_t, 5>& message, std::int64_t switchType) {
     const std::int64_t type = message[0], b1 = message[1], b2 = message[2], on = message[3], off = message[4];
     const auto cells = Midi::SwitchMessageCells(message, switchType);
-    const auto cell = [](const QString& caption, const QString& value) { return caption + " (" + value + ")"; };
-    FUZZ_REQUIRE(cells[0] == cell("Msg", type < 8 ? Midi::MidiMessageType()[type] : fuzz::Number(type)));
+    FUZZ_REQUIRE(fuzz::IsCell(cells[0], u"Msg", fuzz::TypeText(type)));
 
-    std::array<QString, 4> expected;
-    const auto values = [&](const QString& caption, auto text) {
-        expected[2] = cell("On." + caption, text(on));
-        expected[3] = cell("Off." + caption, text(off));
+    std::array<Field, 4> expected;
+    bool numberChecked = false;  // column 3, checked as the cell stands
+    const auto values = [&](QStringView onCaption, QStringView offCaption, auto text) {
+        expected[2] = {onCaption, text(on)};
+        expected[3] = {offCaption, text(off)};
     };
     switch (type) {
         case 0: break;
         case 1:
-            expected[0] = cell("Device", fuzz::DeviceText(b1));
-            values("PC#", [&](std::int64_t program) { return fuzz::PcText(program, b1); });
+            expected[0] = {u"Device", fuzz::DeviceText(b1)};
+            values(u"On.PC#", u"Off.PC#", [&](std::int64_t program) { return fuzz::PcText(program, b1); });
             break;
         case 2:
         case 3:
         case 4:
-            expected[0] = cell("Device", fuzz::DeviceText(b1));
-            expected[1] = cells[2];
-            FUZZ_REQUIRE(fuzz::IsDigitsOf(fuzz::CellValue(cells[2], type == 2 ? "CC#" : "Note#"), b2, 3));
-            values(type == 2 ? "Value" : "Velocity", ValueText);
+            expected[0] = {u"Device", fuzz::DeviceText(b1)};
+            numberChecked = true;
+            FUZZ_REQUIRE(fuzz::IsDigitsOf(fuzz::CellValue(cells[2], type == 2 ? u"CC#" : u"Note#"), b2, 3));
+            if (type == 2) {
+                values(u"On.Value", u"Off.Value", ValueText);
+            } else {
+                values(u"On.Velocity", u"Off.Velocity", ValueText);
+            }
             break;
         case 5:
-            expected[0] = cell("Port", fuzz::PortText(b1));
-            values("Msg", fuzz::SysRtText);
+            expected[0] = {u"Port", fuzz::PortText(b1)};
+            values(u"On.Msg", u"Off.Msg", fuzz::SysRtText);
             break;
-        case 6: values("Msg", fuzz::SysExText); break;
-        default: values("Time", fuzz::DelayText); break;
+        case 6: values(u"On.Msg", u"Off.Msg", fuzz::SysExText); break;
+        default: values(u"On.Time", u"Off.Time", fuzz::DelayText); break;
     }
     const bool sendsOff = switchType == 2 || switchType == 3;
     FUZZ_REQUIRE(Midi::HasOffValue(switchType) == sendsOff);
-    if (!sendsOff) expected[3].clear();
-    for (int column = 0; column < 4; ++column) FUZZ_REQUIRE(cells[column + 1] == expected[column]);
+    if (!sendsOff) expected[3] = {};
+    for (int column = 0; column < 4; ++column) {
+        const QString& cell = cells[column + 1];
+        const Field& field = expected[column];
+        if (column == 1 && numberChecked) continue;
+        FUZZ_REQUIRE(field.caption.isEmpty() ? cell.isEmpty()
+                                             : fuzz::IsCell(cell, field.caption, field.value));
+    }
 }
 
 void CheckOptions(std::int64_t options) {
@@ -67,7 +85,10 @@ void CheckOptions(std::int64_t options) {
             FUZZ_REQUIRE(with >= 0 && with <= 255 && (with & kKept) == (options & kKept));
             const int read[] = {SwActionRow(with), PstChangeRow(with), GroupRow(with)};
             for (int other = 0; other < 3; ++other) {
-                const int wanted = other != field ? rows[other] : field == 0 ? row % 2 : field == 1 ? row % 3 : row;
+                const int wanted = other != field ? rows[other]
+                                   : field == 0   ? row % 2
+                                   : field == 1   ? row % 3
+                                                  : row;
                 FUZZ_REQUIRE(read[other] == wanted);
             }
         }
@@ -82,8 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::array<std::uint8_t, 128> record;
     for (std::uint8_t& byte : record) byte = input.Byte();
     const std::int64_t switchType = input.Byte();
-    fuzz::SetMidiTables(input);
-    const auto before = fuzz::ImageSnapshot();
+    const fuzz::MidiTables tables(input);
 
     for (const int base : {0, 56}) {
         const SwitchAction::Loaded action = SwitchAction::Load(record, base);
@@ -94,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_REQUIRE(audio[0] == (byte & 0x7F) && audio[1] == byte >> 7 && audio[2] == 0);
             if (i < 8) {
                 const QString target = SwitchAction::TargetText(audio[0]);
-                FUZZ_REQUIRE(target == (audio[0] < 20 ? SwitchAction::TargetNames()[audio[0]] : fuzz::Number(audio[0])));
+                FUZZ_REQUIRE(target == (audio[0] < 20 ? SwitchAction::TargetNames()[audio[0]]
+                                                      : fuzz::Number(audio[0])));
             }
             for (int j = 0; j < 6; ++j) {
                 FUZZ_REQUIRE(action.midi[i][j] == (i < 8 && j < 5 ? record[base + 16 + 5 * i + j] : 0));
@@ -106,6 +127,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         CheckOptions(record[base + 1]);
     }
-    FUZZ_REQUIRE(fuzz::ImageSnapshot() == before);
+    FUZZ_REQUIRE(fuzz::ImageIs(tables.Image()));
     return 0;
 }
