@@ -94,7 +94,6 @@ void WindowSecret::Event_Open() {
 }
 
 void WindowSecret::LockForRun(bool locked) {
-    locked_ = locked;
     Btn_SdEdit->setEnabled(!locked);
     Btn_SdApply->setEnabled(!locked);
 }
@@ -134,8 +133,9 @@ void WindowSecret::Btn_SdShow_Action() {
     ListRecord();
 }
 
+// A locked button refuses a click that was on its way when the lock came.
 void WindowSecret::Btn_SdEdit_Action() {
-    if (locked_) return;
+    if (!Btn_SdEdit->isEnabled()) return;
     const int offset = Dcb_SdData1->SelectedIndex();
     const int value = Dcb_SdData2->SelectedIndex();
     const std::span<std::uint8_t> record = ChosenRecord();
@@ -146,7 +146,7 @@ void WindowSecret::Btn_SdEdit_Action() {
 
 // Always, so that no page keeps showing, or later writes back, the bytes from before an edit.
 void WindowSecret::Btn_SdApply_Action() {
-    if (locked_) return;
+    if (!Btn_SdApply->isEnabled()) return;
     main_.DisplayImage();
 }
 

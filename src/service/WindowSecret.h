@@ -46,5 +46,4 @@ private:
     void ListRecord();
 
     PageServices& main_;
-    bool locked_ = false;
 };

@@ -104,6 +104,8 @@ private:
     void AddFirmwareUpdate();
     void AddAdministrator();
     void ConnectAdministrator();
+    // LockForRun's share in the ADMINISTRATOR group and the raw-data window.
+    void LockAdministrator(bool locked);
 
     bool DumpAreaHasRange() const;
     void Tmr_Wait_Action();

@@ -4,7 +4,6 @@
 #include "device/WholeUnit.h"
 #include "files/DataFile.h"
 #include "model/Titles.h"
-#include "service/WindowSecret.h"
 #include "toolkit/Controls.h"
 #include "toolkit/InputGuard.h"
 #include "toolkit/Prompts.h"
@@ -88,16 +87,8 @@ QStringList RangeRows(int dumpArea) {
 
 void Ctn_Trn::LockForRun(bool locked) {
     for (ui::RoundRectangle* const frame : {Rr_Trans1, Rr_Trans2, Rr_Trans3}) frame->setEnabled(!locked);
-    // A login would empty the dump choice under a running dump, and its refusal box would halt the run.
-    Btn_TransLogin->setEnabled(!locked);
-    // They write the service block, which a run reads or sends.
-    for (ui::PopupMenu* const popup : {Dcb_TransSerial1, Dcb_TransSerial2, Dcb_TransSerial3, Dcb_TransSerial4,
-                                       Dcb_TransData, Dcb_TransHardware}) {
-        popup->setEnabled(!locked);
-    }
+    LockAdministrator(locked);
     main_.EnBtnRr(locked ? 0 : 1);
-    RunLocked = locked;
-    if (WindowSecret1) WindowSecret1->LockForRun(locked);
 }
 
 void Ctn_Trn::StartProgress(const QString& status) {

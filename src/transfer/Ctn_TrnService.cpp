@@ -89,6 +89,15 @@ void Ctn_Trn::Dcb_TransService_SelectionChanged(int popup) {
     DataSec[service.byte] = static_cast<std::uint8_t>(service.valueOfRow0 + row);
 }
 
+void Ctn_Trn::LockAdministrator(bool locked) {
+    // A login would empty the dump choice under a running dump, and its refusal box would halt the run.
+    Btn_TransLogin->setEnabled(!locked);
+    // The pop-ups write the service block and the raw-data window the image, which a run reads or sends.
+    for (const auto& service : kServicePopups) (this->*service.popup)->setEnabled(!locked);
+    RunLocked = locked;
+    if (WindowSecret1) WindowSecret1->LockForRun(locked);
+}
+
 // A closed window is deleted once its handlers have returned, so a press then makes a fresh one.
 void Ctn_Trn::Btn_TransData_Action() {
     if (!WindowSecret1 || !WindowSecret1->isVisible()) {
