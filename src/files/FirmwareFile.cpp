@@ -27,10 +27,12 @@ FirmwareVerdict CutFirmware(std::span<const std::uint8_t> bytes,
     const auto most = std::min<std::int64_t>({kFirmwareLinesRead, std::ssize(rows), std::ssize(lastColumns)});
     while (!bytes.empty() && lines < most) {
         const auto end = std::ranges::find(bytes, kLineEnd);
-        // A tail longer than a row is a line too long, also where the read stopped at its cap.
-        if (end == bytes.end() && bytes.size() <= kFirmwareLineSize) break;
-        const auto line = bytes.first(end == bytes.end() ? bytes.size()
-                                                         : static_cast<std::size_t>(end - bytes.begin()) + 1);
+        const bool ended = end != bytes.end();
+        const auto line =
+            bytes.first(ended ? static_cast<std::size_t>(end - bytes.begin()) + 1 : bytes.size());
+        // A tail of at most a row is no line; a longer one is a line too long, also where the read
+        // stopped at its cap.
+        if (!ended && line.size() <= kFirmwareLineSize) break;
         if (line.size() > kFirmwareLineSize) {
             return Refused(-1,
                            QString("line %1 has more than %2 bytes.").arg(lines + 1).arg(kFirmwareLineSize));
