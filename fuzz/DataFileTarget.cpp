@@ -131,13 +131,7 @@ void FileOf(fuzz::Input& input, Bytes& file) {
         static Bytes data;
         const auto noise = input.Rest();
         data.assign(std::size_t{kDataBytes}, 0);
-        if (!noise.empty()) {
-            const std::size_t first = std::min(noise.size(), data.size());
-            std::copy_n(noise.begin(), first, data.begin());
-            for (std::size_t done = first; done < data.size(); done *= 2) {
-                std::copy_n(data.begin(), std::min(done, data.size() - done), data.begin() + done);
-            }
-        }
+        fuzz::FillRepeating(data, noise);
         file.assign(std::size_t{kFileSize}, 0);
         std::size_t next = 0;
         ForEachBlock([&](const AreaWalk&, int, int, std::int64_t at) {

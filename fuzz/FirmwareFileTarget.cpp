@@ -67,10 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t most = std::size_t{files::kFirmwareFileMost};
         const std::size_t times = std::min<std::size_t>(repeats, (most + rest.size() - 1) / rest.size());
         bytes.resize(times * rest.size());
-        std::copy(rest.begin(), rest.end(), bytes.begin());
-        for (std::size_t filled = rest.size(); filled < bytes.size(); filled *= 2) {
-            std::copy_n(bytes.begin(), std::min(filled, bytes.size() - filled), bytes.begin() + filled);
-        }
+        fuzz::FillRepeating(bytes, rest);
     }
 
     // Only the rows that the last input may have written are filled again.

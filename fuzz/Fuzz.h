@@ -39,6 +39,9 @@ private:
     std::size_t at_ = 0;
 };
 
+// `pattern` over and over to the end of `into`, which stays as it is where the pattern is empty.
+void FillRepeating(std::span<std::uint8_t> into, std::span<const std::uint8_t> pattern);
+
 // All ten areas of the image in one piece, to show that a reader left it alone. `into` keeps its
 // room from one input to the next; ImageIs compares in place.
 void TakeImage(std::vector<std::uint8_t>& into);

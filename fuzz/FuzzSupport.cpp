@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +64,16 @@ void ForEachPiece(Visitor visit) {
 void Broken(const char* what, const char* file, int line) {
     std::fprintf(stderr, "%s:%d: broken promise: %s\n", file, line, what);
     std::abort();
+}
+
+void FillRepeating(std::span<std::uint8_t> into, std::span<const std::uint8_t> pattern) {
+    if (pattern.empty()) return;
+    const std::size_t first = std::min(pattern.size(), into.size());
+    std::copy_n(pattern.begin(), first, into.begin());
+    // Each copy doubles what is filled.
+    for (std::size_t filled = first; filled < into.size(); filled *= 2) {
+        std::copy_n(into.begin(), std::min(filled, into.size() - filled), into.begin() + filled);
+    }
 }
 
 void TakeImage(std::vector<std::uint8_t>& into) {

@@ -6,17 +6,11 @@
 
 namespace {
 
-// A column's "caption (value)"; no caption where the column stays empty.
-struct Field {
-    QStringView caption;
-    QString value;
-};
-
 void CheckMessage(std::int64_t type, std::int64_t b1, std::int64_t b2, std::int64_t b3) {
     const auto cells = Midi::PresetMessageCells(type, b1, b2, b3);
     FUZZ_REQUIRE(fuzz::CellValue(cells[0], u"Msg") == fuzz::TypeText(type));
 
-    std::array<Field, 3> expected;  // columns 2 to 4 of the list
+    std::array<fuzz::Field, 3> expected;  // columns 2 to 4 of the list
     std::array<bool, 3> checked{};  // columns whose value was checked as the cell stands
     switch (type) {
         case 0: break;
@@ -44,11 +38,7 @@ void CheckMessage(std::int64_t type, std::int64_t b1, std::int64_t b2, std::int6
         default: expected[1] = {u"Time", fuzz::DelayText(b2)}; break;
     }
     for (int column = 0; column < 3; ++column) {
-        const QString& cell = cells[column + 1];
-        const Field& field = expected[column];
-        if (checked[column]) continue;
-        FUZZ_REQUIRE(field.caption.isEmpty() ? cell.isEmpty()
-                                             : fuzz::IsCell(cell, field.caption, field.value));
+        if (!checked[column]) FUZZ_REQUIRE(fuzz::Shows(cells[column + 1], expected[column]));
     }
 }
 

@@ -169,6 +169,10 @@ MidiTables::MidiTables(Input& input) {
     image_ = image;
 }
 
+bool Shows(QStringView cell, const Field& field) {
+    return field.caption.isEmpty() ? cell.isEmpty() : IsCell(cell, field.caption, field.value);
+}
+
 QString Number(std::int64_t code) {
     static const auto numbers = TextsOfCodes([](int n) { return QString::number(n); });
     return IsCode(code) ? numbers[code] : QString::number(code);

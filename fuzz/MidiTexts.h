@@ -25,6 +25,13 @@ private:
     std::span<const std::uint8_t> image_;
 };
 
+// A column's "caption (value)"; no caption where the column stays empty.
+struct Field {
+    QStringView caption;
+    QString value;
+};
+bool Shows(QStringView cell, const Field& field);
+
 // The decimal number of a code that has no text.
 QString Number(std::int64_t code);
 QString TypeText(std::int64_t type);

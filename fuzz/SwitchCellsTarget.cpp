@@ -17,18 +17,12 @@ QString ValueText(std::int64_t value) {
     return text;
 }
 
-// A column's "caption (value)"; no caption where the column stays empty.
-struct Field {
-    QStringView caption;
-    QString value;
-};
-
 void CheckMessage(const std::array<std::int64_t, 5>& message, std::int64_t switchType) {
     const std::int64_t type = message[0], b1 = message[1], b2 = message[2], on = message[3], off = message[4];
     const auto cells = Midi::SwitchMessageCells(message, switchType);
     FUZZ_REQUIRE(fuzz::IsCell(cells[0], u"Msg", fuzz::TypeText(type)));
 
-    std::array<Field, 4> expected;
+    std::array<fuzz::Field, 4> expected;
     bool numberChecked = false;  // column 3, checked as the cell stands
     const auto values = [&](QStringView onCaption, QStringView offCaption, auto text) {
         expected[2] = {onCaption, text(on)};
@@ -63,11 +57,7 @@ void CheckMessage(const std::array<std::int64_t, 5>& message, std::int64_t switc
     FUZZ_REQUIRE(Midi::HasOffValue(switchType) == sendsOff);
     if (!sendsOff) expected[3] = {};
     for (int column = 0; column < 4; ++column) {
-        const QString& cell = cells[column + 1];
-        const Field& field = expected[column];
-        if (column == 1 && numberChecked) continue;
-        FUZZ_REQUIRE(field.caption.isEmpty() ? cell.isEmpty()
-                                             : fuzz::IsCell(cell, field.caption, field.value));
+        if (column != 1 || !numberChecked) FUZZ_REQUIRE(fuzz::Shows(cells[column + 1], expected[column]));
     }
 }
 
